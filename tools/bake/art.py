@@ -1,0 +1,139 @@
+"""Bakes the drawings in art/ to WebP pictures and a catalogue that says where each one goes.
+
+A picture is named after the hash of what it is made from, so only changed pictures are baked
+again and frames that look the same share one file.
+"""
+
+import argparse
+import hashlib
+import io
+import itertools
+import json
+import os
+import subprocess
+import sys
+import tomllib
+from concurrent.futures import ProcessPoolExecutor
+from dataclasses import dataclass
+from pathlib import Path
+
+from PIL import Image
+
+from drawing import ART, DrawingError, flatten, holds
+
+COLOURS = "bwyr"
+FONT = "Quicksand"
+DENSITY = 2  # pixels of a picture for each pixel of the screen
+QUALITY = 80
+ALPHA_QUALITY = 90
+
+
+@dataclass(frozen=True)
+class Picture:
+    svg: str
+    view: tuple
+    density: float
+    quality: int
+
+    @property
+    def name(self):
+        return hashlib.sha256(repr(self).encode()).hexdigest()[:12]
+
+
+def _picture(folder, entry, variables):
+    variables = variables | {name: str(value) for name, value in entry.get("with", {}).items()}
+    svg, view = flatten(folder / entry["drawing"].format(**variables), variables)
+    return Picture(svg, view, entry.get("density", DENSITY), entry.get("quality", QUALITY))
+
+
+def _frame_variables(entry):
+    if "vary" in entry:
+        rows = itertools.product(*entry["vary"].values())
+        return [dict(zip(entry["vary"], map(str, row))) for row in rows]
+    count = entry.get("frames", 1)
+    return [{"frame": str(index % entry.get("cycle", count))} for index in range(count)]
+
+
+def _layers(folder, entry, variables):
+    """The pictures of one frame, back to front, each with the spot of its drawing's origin."""
+    return [
+        (_picture(folder, layer, variables), spot)
+        for layer in (*entry.get("under", []), entry, *entry.get("over", []))
+        if holds(layer.get("when", ""), variables)
+        for spot in layer.get("at", [(0, 0)])
+    ]
+
+
+def plan(wanted=lambda name: True):
+    """Every image of every images.toml, as {name: [frame: [layer]]}."""
+    images = {}
+    for manifest in sorted(ART.glob("*/images.toml")):
+        for pattern, entry in tomllib.loads(manifest.read_text()).items():
+            for colour in COLOURS if "{colour}" in pattern else "b":
+                if wanted(name := pattern.format(colour=colour)):
+                    images[name] = [
+                        _layers(manifest.parent, entry, {"colour": colour} | variables)
+                        for variables in _frame_variables(entry)
+                    ]
+    return images
+
+
+def _render(picture, folder):
+    """Writes the picture without its empty margins. Returns the box it covers, None if blank."""
+    note = folder / f"{picture.name}.json"
+    if note.exists():
+        return json.loads(note.read_text())
+    left, top, width, height = picture.view
+    size = [str(round(side * picture.density)) for side in (width, height)]
+    command = ["rsvg-convert", "--width", size[0], "--height", size[1]]
+    png = subprocess.run(command, input=picture.svg.encode(), stdout=subprocess.PIPE, check=True).stdout
+    image = Image.open(io.BytesIO(png)).convert("RGBA")
+    box = None
+    if drawn := image.getchannel("A").getbbox():
+        # A clear border lets a host's filtering fade the edge instead of cutting it.
+        x0, y0 = max(drawn[0] - 2, 0), max(drawn[1] - 2, 0)
+        x1, y1 = min(drawn[2] + 2, image.width), min(drawn[3] + 2, image.height)
+        image.crop((x0, y0, x1, y1)).save(
+            folder / f"{picture.name}.webp", quality=picture.quality, alpha_quality=ALPHA_QUALITY, method=5
+        )
+        across, down = width / image.width, height / image.height
+        box = [left + x0 * across, top + y0 * down, (x1 - x0) * across, (y1 - y0) * down]
+    unfinished = note.with_suffix(f".{os.getpid()}")
+    unfinished.write_text(json.dumps(box))
+    unfinished.replace(note)
+    return box
+
+
+def bake(images, folder):
+    """Bakes what `plan` gave. Returns {name: [frame: [[file, left, top, width, height]]]}."""
+    if FONT not in subprocess.run(["fc-match", FONT], capture_output=True, text=True, check=True).stdout:
+        raise DrawingError(f"the font {FONT} is not installed")
+    folder.mkdir(parents=True, exist_ok=True)
+    pictures = {picture for frames in images.values() for frame in frames for picture, _ in frame}
+    largest_first = sorted(pictures, key=lambda picture: -picture.view[2] * picture.view[3])
+    with ProcessPoolExecutor() as pool:
+        boxes = dict(zip(largest_first, pool.map(_render, largest_first, itertools.repeat(folder))))
+
+    def place(picture, spot):
+        left, top, width, height = boxes[picture]
+        return [f"{picture.name}.webp", *(round(n, 2) for n in (left + spot[0], top + spot[1], width, height))]
+
+    return {
+        name: [[place(picture, spot) for picture, spot in frame if boxes[picture]] for frame in frames]
+        for name, frames in images.items()
+    }
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("folder", type=Path, help="where the pictures and images.json go")
+    folder = parser.parse_args().folder
+    try:
+        catalogue = bake(plan(), folder)
+    except DrawingError as error:
+        sys.exit(f"art: {error}")
+    (folder / "images.json").write_text(json.dumps(catalogue, separators=(",", ":")))
+
+
+if __name__ == "__main__":
+    main()

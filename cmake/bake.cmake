@@ -1,0 +1,34 @@
+# Bakes art/ and sound/ into DOUBLE_SIX_BAKED. The target `baked` makes BAKED_IMAGES and
+# BAKED_SOUNDS, the two catalogues that name every baked file.
+
+function(has_baking_modules result python)
+  execute_process(COMMAND "${python}" -c "import PIL, numpy, tomllib"
+                  RESULT_VARIABLE failed OUTPUT_QUIET ERROR_QUIET)
+  if(failed)
+    set(${result} FALSE PARENT_SCOPE)
+  endif()
+endfunction()
+# The first Python on the path need not be the one that has the system's modules.
+find_program(PYTHON python3 VALIDATOR has_baking_modules REQUIRED)
+
+set(BAKERS "${PROJECT_SOURCE_DIR}/tools/bake")
+set(BAKED_IMAGES "${DOUBLE_SIX_BAKED}/art/images.json")
+set(BAKED_SOUNDS "${DOUBLE_SIX_BAKED}/sound/sounds.json")
+
+file(GLOB_RECURSE drawings CONFIGURE_DEPENDS art/*.svg art/*.toml)
+add_custom_command(
+  OUTPUT "${BAKED_IMAGES}"
+  COMMAND "${PYTHON}" -B "${BAKERS}/art.py" "${DOUBLE_SIX_BAKED}/art"
+  DEPENDS ${drawings} "${BAKERS}/art.py" "${BAKERS}/drawing.py"
+  COMMENT "Baking the drawings"
+  VERBATIM)
+
+file(GLOB recipes CONFIGURE_DEPENDS sound/*.py)
+add_custom_command(
+  OUTPUT "${BAKED_SOUNDS}"
+  COMMAND "${PYTHON}" -B "${BAKERS}/sound.py" "${DOUBLE_SIX_BAKED}/sound"
+  DEPENDS ${recipes} "${BAKERS}/sound.py"
+  COMMENT "Baking the sounds"
+  VERBATIM)
+
+add_custom_target(baked DEPENDS "${BAKED_IMAGES}" "${BAKED_SOUNDS}")

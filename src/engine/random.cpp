@@ -1,0 +1,26 @@
+#include "engine/random.hpp"
+
+#include <algorithm>
+
+namespace six {
+
+int Random::draw(int low, int high) {
+  if (!dictated_.empty()) {
+    const int value = dictated_.front();
+    dictated_.pop_front();
+    return std::clamp(value, low, high);
+  }
+  // The remainder favours low values by less than one part in 2^32, which no dice can show.
+  const auto count = static_cast<std::uint64_t>(std::int64_t{high} - low + 1);
+  return low + static_cast<int>(next() % count);
+}
+
+// SplitMix64: it scatters well even from the small, close seeds that a clock gives.
+std::uint64_t Random::next() {
+  std::uint64_t z = state_ += 0x9e3779b97f4a7c15;
+  z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9;
+  z = (z ^ (z >> 27)) * 0x94d049bb133111eb;
+  return z ^ (z >> 31);
+}
+
+}  // namespace six

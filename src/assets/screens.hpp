@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/catalogue.hpp"
+
+namespace six {
+
+/// Each wide screen is followed by its 4:3 twin. The game opens on `rlogo`.
+enum class Screen : std::uint8_t {
+  // clang-format off
+  rlogo,    rlogo_43,
+  rmenu,    rmenu_43,     // main menu
+  rmenu15,  rmenu15_43,   // level menu
+  remenu2,  rmenu2_43,    // players, background and piece style
+  rplateau, rplateau_43,  // the board
+  // clang-format on
+};
+
+/// The game's kinds, images and screens.
+Catalogue game_catalogue();
+
+}  // namespace six

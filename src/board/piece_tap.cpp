@@ -1,0 +1,49 @@
+#include "board/piece_tap.hpp"
+
+#include "assets/paths.hpp"
+#include "board/stacks.hpp"
+#include "state/timelines.hpp"
+#include "state/timing.hpp"
+
+namespace six {
+namespace {
+
+/// Entering spends the six whole, and never captures.
+void enter(World& world, Piece& piece, Die die) {
+  const Colour colour = piece.colour();
+  piece.position = start_square(colour);
+  piece.casej = 0;
+  badge_entry(world, piece);
+  // No hand-over follows the sixth die to take its highlight away.
+  if (die == Die::sixth) world.stage.destroy_all(Kind::osdice6);
+
+  Actor& actor = world.actor(piece);
+  actor.follow(paths::entry(colour, piece.number()), timing::entry_speed(piece.number()));
+  actor.start(timeline_after(colour, die), timing::kAfterEntry);
+}
+
+void tap(World& world, Piece& piece) {
+  Record& record = world.record;
+  const Colour colour = piece.colour();
+  if (!record.die_waits || record.joueur != move_code(colour)) return;
+  const Die die = nth(Die::first, record.deencours - 1);
+  if (!piece.jouable[die] || piece.has_captured()) return;
+
+  record.die_waits = false;
+  for (Piece& each : record.oj[colour]) each.jouable[die] = false;
+  for (const Kind marker : {Kind::ob1, Kind::ob2, Kind::ob3}) world.stage.destroy_all(marker);
+
+  if (piece.in_yard()) return enter(world, piece, die);
+  record.jouable[die] = false;
+  world.actor(piece).start(move_timeline(colour, die));
+}
+
+}  // namespace
+
+void install_piece_taps(World& world) {
+  for (Kind kind = Kind::ojb1; kind <= Kind::ojr3; kind = nth(kind, 1)) {
+    world.stage.on(Event::tap, kind, [&](Actor& actor) { tap(world, world.piece(actor)); });
+  }
+}
+
+}  // namespace six

@@ -1,0 +1,49 @@
+#include "game/app.hpp"
+
+#include <algorithm>
+#include <utility>
+
+#include "assets/images.hpp"
+#include "engine/viewport.hpp"
+
+namespace six {
+namespace {
+
+/// A slow device may take a few steps for each picture; any more is a stall.
+constexpr double kMostStepsAtOnce = 4;
+
+}  // namespace
+
+App::App(Platform& platform, Settings settings) : game_(platform, adverts_, std::move(settings)) {}
+
+void App::press(Point in_window, Size window) {
+  if (adverts_.showing()) return adverts_.close();
+  Stage& stage = game_.stage();
+  stage.press(Viewport::fit(stage.screen_info().size, window).to_screen(in_window));
+}
+
+void App::release() { game_.stage().release(); }
+
+void App::press_left_key() {
+  if (!adverts_.showing()) game_.stage().press_left_key();
+}
+
+void App::advance(double seconds) {
+  progress_ += std::clamp(seconds * kStepsPerSecond, 0.0, kMostStepsAtOnce);
+  while (progress_ >= 1) {
+    progress_ -= 1;
+    adverts_.step();
+    game_.stage().step();
+  }
+}
+
+DrawList App::picture() const {
+  if (!adverts_.showing()) return draw(game_.stage(), progress_);
+  const Size screen = game_.stage().screen_info().size;
+  const Point centre = Box::of(screen).centre();
+  return {screen, {{Image::stable, 0, centre - kCentre}, {Image::show_to_play, 0, centre}}};
+}
+
+bool App::at_rest() const { return game_.stage().at_rest() && !adverts_.loading(); }
+
+}  // namespace six

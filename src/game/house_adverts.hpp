@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/services.hpp"
+#include "engine/stage.hpp"
+
+namespace six {
+
+/// The built-in advert service. Its only advert is the game's own how-to-play card.
+class HouseAdverts final : public AdvertService {
+ public:
+  static constexpr int kStepsToLoad = kStepsPerSecond / 5;
+
+  void initialise(std::string_view ad_unit) override { enabled_ = !ad_unit.empty(); }
+  void load() override {
+    if (enabled_ && !ready_) steps_left_ = kStepsToLoad;
+  }
+  std::string_view status() override { return ready_ ? kReady : "Not ready"; }
+  void show() override {
+    if (ready_) showing_ = true;
+    ready_ = false;
+  }
+
+  void step() {
+    if (loading() && --steps_left_ == 0) ready_ = true;
+  }
+  bool loading() const { return steps_left_ > 0; }
+  bool showing() const { return showing_; }
+  void close() { showing_ = false; }
+
+ private:
+  bool enabled_ = false;
+  int steps_left_ = 0;
+  bool ready_ = false;
+  bool showing_ = false;
+};
+
+}  // namespace six

@@ -1,0 +1,163 @@
+#include "desktop/desktop.hpp"
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <string>
+#include <utility>
+
+#include "assets/images.hpp"
+#include "engine/viewport.hpp"
+
+namespace six {
+namespace {
+
+constexpr const char* kTitle = "Double Six";
+constexpr double kShareOfDesktop = 0.85;
+/// More than any display shows, and no more than graphics drivers manage.
+constexpr Size kLargestWindow{8192, 8192};
+constexpr int kUsualRefreshRate = 60;
+
+Size shrunk_to_fit(Size size, Size room, double share = 1) {
+  const double scale = std::min(Viewport::fit(size, room).scale * share, 1.0);
+  return {std::max(static_cast<int>(size.width * scale), 1),
+          std::max(static_cast<int>(size.height * scale), 1)};
+}
+
+Size first_window_size(const Options& options) {
+  SDL_Rect desktop{0, 0, kWideScreen.width, kWideScreen.height};
+  SDL_GetDisplayBounds(0, &desktop);
+  if (options.fullscreen) return {desktop.w, desktop.h};
+  if (options.window) return shrunk_to_fit(*options.window, kLargestWindow);
+  return shrunk_to_fit(kWideScreen, {desktop.w, desktop.h}, kShareOfDesktop);
+}
+
+SDL_Window* open_window(const Options& options) {
+  const Size size = first_window_size(options);
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  return sdl::made(SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    size.width, size.height, flags),
+                   "open a window");
+}
+
+}  // namespace
+
+Desktop::Video::Video() {
+  // One touch is one tap: SDL must not also report it as a click, nor a click as a touch.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) sdl::fail("find a display");
+
+  // With no display SDL falls back on a window that nobody can see.
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  if ((driver == "offscreen" || driver == "dummy") && SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
+    SDL_Quit();
+    throw std::runtime_error("cannot find a display to open a window on");
+  }
+}
+
+Desktop::Desktop(const Options& options)
+    : window_(open_window(options)),
+      renderer_(sdl::made(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC),
+                          "draw in the window")),
+      painter_(*renderer_),
+      app_(*this) {}
+
+void Desktop::run() {
+  using Clock = std::chrono::steady_clock;
+  using std::chrono::milliseconds;
+
+  // Whatever can wait for the logo does.
+  paint_if_changed();
+  SDL_SetWindowIcon(window_.get(), decode(baked::layers(Image::sicon, 0).front(), 0.5).get());
+  speaker_.open();
+
+  Clock::time_point last_frame = Clock::now();
+  while (!closed_ && !app_.ended()) {
+    if (app_.at_rest()) {
+      SDL_WaitEvent(nullptr);
+      last_frame = Clock::now();
+    } else {
+      // Presenting waits for the display, but not everywhere, and not when nothing was painted.
+      const auto spent = std::chrono::ceil<milliseconds>(Clock::now() - last_frame).count();
+      SDL_Delay(static_cast<Uint32>(std::max<long>(milliseconds_per_frame() - spent, 0)));
+    }
+    for (SDL_Event event; SDL_PollEvent(&event) != 0;) handle(event);
+
+    const Clock::time_point now = Clock::now();
+    app_.advance(std::chrono::duration<double>(now - std::exchange(last_frame, now)).count());
+    paint_if_changed();
+  }
+}
+
+Size Desktop::display_size() {
+  Size size;
+  SDL_GetWindowSize(window_.get(), &size.width, &size.height);
+  return size;
+}
+
+WallClock Desktop::wall_clock() {
+  constexpr int kLastSecond = 59;  // A leap second reads 60.
+  const std::time_t now = std::time(nullptr);
+  const std::tm& local = *std::localtime(&now);
+  return {std::min(local.tm_sec, kLastSecond), local.tm_min, local.tm_mon + 1};
+}
+
+void Desktop::open_link(std::string_view address) { SDL_OpenURL(std::string(address).c_str()); }
+
+void Desktop::show_message(std::string_view text) {
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, kTitle, std::string(text).c_str(),
+                           window_.get());
+}
+
+void Desktop::handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+      if (event.button.button != SDL_BUTTON_LEFT) break;
+      app_.press({event.button.x + 0.5, event.button.y + 0.5}, display_size());
+      break;
+    case SDL_FINGERDOWN: {
+      // A touchpad reports fingers too, at places that are not the window's.
+      if (SDL_GetTouchDeviceType(event.tfinger.touchId) != SDL_TOUCH_DEVICE_DIRECT) break;
+      const Box window = Box::of(display_size());
+      app_.press({event.tfinger.x * window.right, event.tfinger.y * window.bottom}, display_size());
+      break;
+    }
+    case SDL_MOUSEBUTTONUP:
+    case SDL_FINGERUP:
+      app_.release();
+      break;
+    case SDL_KEYDOWN:
+      if (event.key.keysym.sym == SDLK_LEFT && event.key.repeat == 0) app_.press_left_key();
+      break;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+          event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        painted_.reset();
+      }
+      break;
+    case SDL_QUIT:
+      closed_ = true;
+      break;
+    default:
+      break;
+  }
+}
+
+void Desktop::paint_if_changed() {
+  DrawList picture = app_.picture();
+  if (picture == painted_) return;
+  painter_.paint(picture);
+  SDL_RenderPresent(renderer_.get());
+  painted_ = std::move(picture);
+}
+
+int Desktop::milliseconds_per_frame() const {
+  SDL_DisplayMode mode{};
+  SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_.get()), &mode);
+  return 1000 / (mode.refresh_rate > 0 ? mode.refresh_rate : kUsualRefreshRate);
+}
+
+}  // namespace six

@@ -1,0 +1,45 @@
+#include <exception>
+#include <iostream>
+
+#include "desktop/baked.hpp"
+#include "desktop/desktop.hpp"
+#include "desktop/options.hpp"
+
+namespace {
+
+constexpr int kFailure = 1;
+constexpr int kBadUsage = 2;
+
+constexpr const char* kHelp = R"(Usage: double-six [OPTION]...
+A dice race for two to four people round one screen.
+
+  --window WxH   open a window of that size, such as 1280x720
+  --fullscreen   fill the display
+  --help         show this text
+  --version      show the version and the credits
+
+A window at least 1.75 times as wide as it is high gets the wide layout, any other the 4:3 one.
+)";
+
+int complain(const std::exception& error, int status) {
+  std::cerr << "double-six: " << error.what() << '\n';
+  return status;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) try {
+  const six::Options options = six::parse_options({argv + 1, argv + argc});
+  if (options.help) {
+    std::cout << kHelp;
+  } else if (options.version) {
+    std::cout << "Double Six " DOUBLE_SIX_VERSION "\n\n" << six::baked::credits();
+  } else {
+    six::Desktop(options).run();
+  }
+  return 0;
+} catch (const six::UsageError& error) {
+  return complain(error, kBadUsage);
+} catch (const std::exception& error) {
+  return complain(error, kFailure);
+}

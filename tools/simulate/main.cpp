@@ -1,0 +1,81 @@
+// double-six-simulate MATCHES [FIRST_SEED]: plays seeded scenarios on every core until that many
+// matches have ended, or the referee sees a foul.
+#include <algorithm>
+#include <cstdint>
+#include <iostream>
+#include <mutex>
+#include <optional>
+#include <sstream>
+#include <thread>
+#include <vector>
+
+#include "script/simulation.hpp"
+
+namespace {
+
+class Campaign {
+ public:
+  Campaign(long matches, std::uint64_t first_seed) : unplanned_(matches), seed_(first_seed) {}
+
+  void work() {
+    while (const auto scenario = next()) {
+      try {
+        const six::Tally tally = six::simulate(*scenario);
+        const std::scoped_lock lock(mutex_);
+        total_ += tally;
+      } catch (const six::Foul& foul) {
+        const std::scoped_lock lock(mutex_);
+        std::cerr << foul.what() << "\n  replay: double-six-simulate 1 " << scenario->seed << '\n';
+        fouled_ = true;
+      }
+    }
+  }
+
+  bool fouled() const { return fouled_; }
+  const six::Tally& total() const { return total_; }
+
+ private:
+  std::optional<six::Scenario> next() {
+    const std::scoped_lock lock(mutex_);
+    if (fouled_ || unplanned_ <= 0) return std::nullopt;
+    const six::Scenario scenario = six::Scenario::from_seed(seed_++);
+    unplanned_ -= scenario.matches;
+    return scenario;
+  }
+
+  std::mutex mutex_;
+  long unplanned_;
+  std::uint64_t seed_;
+  six::Tally total_;
+  bool fouled_ = false;
+};
+
+template <class Number>
+bool read(const char* text, Number& number) {
+  std::istringstream stream(text);
+  return stream >> number && stream.eof();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  long matches = 0;
+  std::uint64_t first_seed = 1;
+  if (argc < 2 || argc > 3 || !read(argv[1], matches) || matches < 1 ||
+      (argc == 3 && !read(argv[2], first_seed))) {
+    std::cerr << "usage: double-six-simulate MATCHES [FIRST_SEED]\n";
+    return 2;
+  }
+
+  Campaign campaign(matches, first_seed);
+  std::vector<std::thread> workers(std::max(std::thread::hardware_concurrency(), 1U));
+  for (std::thread& worker : workers) worker = std::thread(&Campaign::work, &campaign);
+  for (std::thread& worker : workers) worker.join();
+  if (campaign.fouled()) return 1;
+
+  const six::Tally& total = campaign.total();
+  std::cout << total.matches << " matches ended and " << total.given_up << " were given up, in "
+            << total.steps << " steps, with " << total.captures << " captured pieces, "
+            << total.triple_captures << " triple captures and " << total.third_pairs
+            << " third pairs. No foul.\n";
+}

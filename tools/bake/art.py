@@ -17,7 +17,7 @@ from concurrent.futures import ProcessPoolExecutor
 from dataclasses import dataclass
 from pathlib import Path
 
-from PIL import Image
+from PIL import Image, ImageChops, ImageFilter
 
 from drawing import ART, DrawingError, flatten, holds
 
@@ -25,7 +25,12 @@ COLOURS = "bwyr"
 FONT = "Quicksand"
 DENSITY = 2  # pixels of a picture for each pixel of the screen
 QUALITY = 80
-ALPHA_QUALITY = 90
+EDGE_CONTRAST = 96  # opacity that changes by this much across a pixel is an edge, not a gradient
+EDGE_STEPS = 7  # from clear to opaque
+INK = "#3b2416"
+FAINT = 8  # below this opacity a pixel's colour is mostly rounding error
+SHADOW = {"filter": "../common/parts.svg#shadow-alone", "density": 0.2, "quality": 50}
+BAKER = Path(__file__).read_bytes()  # part of what every picture is made from
 
 
 @dataclass(frozen=True)
@@ -37,12 +42,12 @@ class Picture:
 
     @property
     def name(self):
-        return hashlib.sha256(repr(self).encode()).hexdigest()[:12]
+        return hashlib.sha256(BAKER + repr(self).encode()).hexdigest()[:12]
 
 
 def _picture(folder, entry, variables):
     variables = variables | {name: str(value) for name, value in entry.get("with", {}).items()}
-    svg, view = flatten(folder / entry["drawing"].format(**variables), variables)
+    svg, view = flatten(folder / entry["drawing"].format(**variables), variables, entry.get("filter"))
     return Picture(svg, view, entry.get("density", DENSITY), entry.get("quality", QUALITY))
 
 
@@ -56,9 +61,10 @@ def _frame_variables(entry):
 
 def _layers(folder, entry, variables):
     """The pictures of one frame, back to front, each with the spot of its drawing's origin."""
+    shadow = [entry | SHADOW] if entry.get("shadow") else []
     return [
         (_picture(folder, layer, variables), spot)
-        for layer in (*entry.get("under", []), entry, *entry.get("over", []))
+        for layer in (*shadow, *entry.get("under", []), entry, *entry.get("over", []))
         if holds(layer.get("when", ""), variables)
         for spot in layer.get("at", [(0, 0)])
     ]
@@ -78,6 +84,31 @@ def plan(wanted=lambda name: True):
     return images
 
 
+def _coarsen_edges(image):
+    """Rounds the opacity along sharp edges, where the eye cannot tell, and leaves gradients alone.
+
+    WebP stores opacity without loss, and finely smoothed edges are most of what that costs.
+    """
+    alpha = image.getchannel("A")
+    contrast = ImageChops.subtract(alpha.filter(ImageFilter.MaxFilter(3)), alpha.filter(ImageFilter.MinFilter(3)))
+    edges = contrast.point(lambda value: 255 if value >= EDGE_CONTRAST else 0)
+    step = 255 / EDGE_STEPS
+    alpha.paste(alpha.point(lambda value: round(round(value / step) * step)), mask=edges)
+    image.putalpha(alpha)
+    return image
+
+
+def _bleed(image):
+    """Spreads the colour of the edges under the clear pixels, which a host's filtering mixes in."""
+    bled = Image.new("RGBA", image.size, INK)
+    weighted = image.convert("RGBa")
+    for radius in (4, 1, 0):
+        spread = weighted.filter(ImageFilter.BoxBlur(radius)).convert("RGBA") if radius else image
+        bled.paste(spread, mask=spread.getchannel("A").point(lambda value: 255 if value >= FAINT else 0))
+    bled.putalpha(image.getchannel("A"))
+    return bled
+
+
 def _render(picture, folder):
     """Writes the picture without its empty margins. Returns the box it covers, None if blank."""
     note = folder / f"{picture.name}.json"
@@ -93,9 +124,8 @@ def _render(picture, folder):
         # A clear border lets a host's filtering fade the edge instead of cutting it.
         x0, y0 = max(drawn[0] - 2, 0), max(drawn[1] - 2, 0)
         x1, y1 = min(drawn[2] + 2, image.width), min(drawn[3] + 2, image.height)
-        image.crop((x0, y0, x1, y1)).save(
-            folder / f"{picture.name}.webp", quality=picture.quality, alpha_quality=ALPHA_QUALITY, method=5
-        )
+        trimmed = _coarsen_edges(_bleed(image.crop((x0, y0, x1, y1))))
+        trimmed.save(folder / f"{picture.name}.webp", quality=picture.quality, method=6, exact=True)
         across, down = width / image.width, height / image.height
         box = [left + x0 * across, top + y0 * down, (x1 - x0) * across, (y1 - y0) * down]
     unfinished = note.with_suffix(f".{os.getpid()}")

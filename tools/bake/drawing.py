@@ -92,7 +92,7 @@ class _Flattener:
         twin.text, twin.tail = node.text, node.tail
         for name, value in self._posed(node, int(variables["frame"])).items():
             if name == "href":
-                twin.set(name, self._part(value, path, variables))
+                twin.set(name, self.part(value, path, variables))
             else:
                 twin.set(name, self._paint(value, path, variables))
         children = (self.copy(child, path, variables) for child in node)
@@ -111,9 +111,9 @@ class _Flattener:
     def _paint(self, value, path, variables):
         shades = _repaint(variables["colour"])
         value = HEX_COLOUR.sub(lambda colour: shades.get(colour[0].lower(), colour[0]), value)
-        return URL.sub(lambda url: f"url({self._part(url[1], path, variables)})", value)
+        return URL.sub(lambda url: f"url({self.part(url[1], path, variables)})", value)
 
-    def _part(self, reference, path, variables):
+    def part(self, reference, path, variables):
         file, _, name = reference.partition("#")
         home = (path.parent / file).resolve() if file else path
         key = (home, name, frozenset(variables.items()))
@@ -130,10 +130,18 @@ class _Flattener:
         return "#" + self._ids[key]
 
 
-def flatten(path, variables):
-    """Returns the drawing's SVG text and its view box (left, top, width, height)."""
+def flatten(path, variables, through=None):
+    """Returns the drawing's SVG text and its view box (left, top, width, height).
+
+    `through` refers to a filter that the whole drawing is to be seen through.
+    """
     path = path.resolve()
     flattener = _Flattener()
-    root = flattener.copy(_load(path)[0], path, {"colour": "b", "frame": "0"} | variables)
+    variables = {"colour": "b", "frame": "0"} | variables
+    root = flattener.copy(_load(path)[0], path, variables)
+    if through:
+        whole = ET.Element(SVG + "g", filter=f"url({flattener.part(through, path, variables)})")
+        whole.extend(root)
+        root[:] = [whole]
     root.insert(0, flattener.defs)
     return ET.tostring(root, encoding="unicode"), tuple(map(float, root.get("viewBox").split()))

@@ -48,22 +48,19 @@ Desktop::Video::Video() {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  // Left to itself SDL would fall back on a window that nobody can see, and Wayland would complain
+  // where it cannot run. SDL_VIDEODRIVER still overrides this.
+  const bool may_have_wayland = SDL_getenv("XDG_RUNTIME_DIR") != nullptr;
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, may_have_wayland ? "x11,wayland,kmsdrm" : "x11,kmsdrm");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) sdl::fail("find a display");
-
-  // With no display SDL falls back on a window that nobody can see.
-  const std::string_view driver = SDL_GetCurrentVideoDriver();
-  if ((driver == "offscreen" || driver == "dummy") && SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
-    SDL_Quit();
-    throw std::runtime_error("cannot find a display to open a window on");
-  }
 }
 
-Desktop::Desktop(const Options& options)
-    : window_(open_window(options)),
-      renderer_(sdl::made(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC),
-                          "draw in the window")),
-      painter_(*renderer_),
-      app_(*this) {}
+Desktop::Desktop(const Options& options) : window_(open_window(options)), app_(*this) {
+  // The logo is decoded while the graphics driver starts.
+  painter_.prepare(app_.picture(), display_size());
+  renderer_.reset(sdl::made(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC),
+                            "draw in the window"));
+}
 
 void Desktop::run() {
   using Clock = std::chrono::steady_clock;
@@ -149,7 +146,7 @@ void Desktop::handle(const SDL_Event& event) {
 void Desktop::paint_if_changed() {
   DrawList picture = app_.picture();
   if (picture == painted_) return;
-  painter_.paint(picture);
+  painter_.paint(*renderer_, picture);
   SDL_RenderPresent(renderer_.get());
   painted_ = std::move(picture);
 }

@@ -2,12 +2,15 @@
 
 #include <cmath>
 
+#include "assets/images.hpp"
+#include "assets/screens.hpp"
 #include "engine/viewport.hpp"
 
 namespace six {
 namespace {
 
 constexpr SDL_Color kSurround{0x2b, 0x1a, 0x10, SDL_ALPHA_OPAQUE};
+constexpr int kFramesAhead = 3;
 
 SDL_FRect in_window(const Viewport& viewport, const Box& on_screen) {
   const Box box = on_screen.placed(viewport.corner, viewport.scale);
@@ -22,32 +25,46 @@ SDL_Rect rounded(const SDL_FRect& rect) {
 
 }  // namespace
 
-void Painter::paint(const DrawList& list) {
-  Size output;
-  SDL_GetRendererOutputSize(&renderer_, &output.width, &output.height);
-  const Viewport viewport = Viewport::fit(list.screen, output);
-
-  pictures_.begin(viewport.scale);
-  for (const Sprite& sprite : list.sprites) expect(sprite);
+void Painter::prepare(const DrawList& list, Size output) {
+  pictures_.begin(Viewport::fit(list.screen, output).scale);
+  for (const Sprite& sprite : list.sprites) {
+    for (const baked::Layer& layer : baked::layers(sprite.image, sprite.frame)) {
+      pictures_.expect(layer);
+    }
+    expect_next_frames(sprite);
+  }
   pictures_.make_room();
+}
 
-  SDL_SetRenderDrawColor(&renderer_, kSurround.r, kSurround.g, kSurround.b, kSurround.a);
-  SDL_RenderClear(&renderer_);
+void Painter::paint(SDL_Renderer& renderer, const DrawList& list) {
+  Size output;
+  SDL_GetRendererOutputSize(&renderer, &output.width, &output.height);
+  prepare(list, output);
+
+  const Viewport viewport = Viewport::fit(list.screen, output);
+  SDL_SetRenderDrawColor(&renderer, kSurround.r, kSurround.g, kSurround.b, kSurround.a);
+  SDL_RenderClear(&renderer);
   const SDL_Rect screen = rounded(in_window(viewport, Box::of(list.screen)));
-  SDL_RenderSetClipRect(&renderer_, &screen);
+  SDL_RenderSetClipRect(&renderer, &screen);
   for (const Sprite& sprite : list.sprites) {
     for (const baked::Layer& layer : baked::layers(sprite.image, sprite.frame)) {
       const Box box = layer.box.placed(sprite.spot, sprite.scale);
       if (!box.overlaps(Box::of(list.screen))) continue;
       const SDL_FRect target = in_window(viewport, box);
-      SDL_RenderCopyF(&renderer_, &pictures_.texture(layer), nullptr, &target);
+      SDL_RenderCopyF(&renderer, &pictures_.texture(renderer, layer), nullptr, &target);
     }
   }
 }
 
-void Painter::expect(const Sprite& sprite) {
-  for (const baked::Layer& layer : baked::layers(sprite.image, sprite.frame))
-    pictures_.expect(layer);
+/// So that an animation finds them decoded. The frames of the board are choices, not motion.
+void Painter::expect_next_frames(const Sprite& sprite) {
+  if (sprite.image == Image::sbg) return;
+  const int frames = game_catalogue()[sprite.image].frames;
+  for (int ahead = 1; ahead <= kFramesAhead; ++ahead) {
+    for (const baked::Layer& layer : baked::layers(sprite.image, (sprite.frame + ahead) % frames)) {
+      pictures_.expect(layer);
+    }
+  }
 }
 
 }  // namespace six

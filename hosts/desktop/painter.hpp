@@ -6,17 +6,17 @@
 
 namespace six {
 
-/// Paints draw lists with an SDL renderer, letterboxed to the size of its output.
+/// Paints draw lists, letterboxed. It keeps textures, so it serves one renderer, which must
+/// outlive it.
 class Painter {
  public:
-  explicit Painter(SDL_Renderer& renderer) : renderer_(renderer), pictures_(renderer) {}
-
-  void paint(const DrawList& list);
+  /// Starts decoding what the list needs in an output of that size. `paint` does this too.
+  void prepare(const DrawList& list, Size output);
+  void paint(SDL_Renderer& renderer, const DrawList& list);
 
  private:
-  void expect(const Sprite& sprite);
+  void expect_next_frames(const Sprite& sprite);
 
-  SDL_Renderer& renderer_;
   Pictures pictures_;
 };
 

@@ -13,36 +13,45 @@ namespace {
 constexpr std::size_t kBudgetBytes = std::size_t{48} << 20;
 constexpr double kBakedScale = 2;
 constexpr double kSmallestScale = 0.25;
-constexpr int kColourChannels = 3;
 constexpr int kAlpha = 3;
 constexpr int kBytesPerPixel = 4;
 
-Uint8* pixel(const SDL_Surface& surface, int x, int y) {
-  const std::ptrdiff_t row = std::min(y, surface.h - 1);
-  const std::ptrdiff_t column = std::min(x, surface.w - 1);
-  return static_cast<Uint8*>(surface.pixels) + row * surface.pitch +
-         column * surface.format->BytesPerPixel;
+/// Averages four RGB or RGBA pixels, giving clear ones next to no say in the colour.
+void average(const std::array<const Uint8*, 4>& block, bool has_alpha, Uint8* out) {
+  int red = 0;
+  int green = 0;
+  int blue = 0;
+  int weights = 0;
+  for (const Uint8* pixel : block) {
+    const int weight = has_alpha ? pixel[kAlpha] + 1 : 1;
+    red += pixel[0] * weight;
+    green += pixel[1] * weight;
+    blue += pixel[2] * weight;
+    weights += weight;
+  }
+  out[0] = static_cast<Uint8>(red / weights);
+  out[1] = static_cast<Uint8>(green / weights);
+  out[2] = static_cast<Uint8>(blue / weights);
+  if (has_alpha) out[kAlpha] = static_cast<Uint8>(weights / 4 - 1);
 }
 
-/// Averages each 2 x 2 block of an RGB or RGBA picture, giving clear pixels next to no say.
+Uint8* row(const SDL_Surface& surface, int y) {
+  return static_cast<Uint8*>(surface.pixels) + std::ptrdiff_t{y} * surface.pitch;
+}
+
+/// An odd last row or column, which is clear margin, is left out.
 sdl::Surface halved(const SDL_Surface& whole) {
   const bool has_alpha = whole.format->Amask != 0;
-  sdl::Surface half(sdl::made(SDL_CreateRGBSurfaceWithFormat(
-                                  0, (whole.w + 1) / 2, (whole.h + 1) / 2, 0, whole.format->format),
-                              "shrink a picture"));
+  const std::ptrdiff_t size = whole.format->BytesPerPixel;
+  sdl::Surface half(sdl::made(
+      SDL_CreateRGBSurfaceWithFormat(0, whole.w / 2, whole.h / 2, 0, whole.format->format),
+      "shrink a picture"));
   for (int y = 0; y < half->h; ++y) {
-    for (int x = 0; x < half->w; ++x) {
-      std::array<int, kColourChannels> sums{};
-      int weights = 0;
-      for (int corner = 0; corner < 4; ++corner) {
-        const Uint8* in = pixel(whole, 2 * x + corner % 2, 2 * y + corner / 2);
-        const int weight = has_alpha ? in[kAlpha] + 1 : 1;
-        for (std::size_t i = 0; i < sums.size(); ++i) sums[i] += in[i] * weight;
-        weights += weight;
-      }
-      Uint8* out = pixel(*half, x, y);
-      for (std::size_t i = 0; i < sums.size(); ++i) out[i] = static_cast<Uint8>(sums[i] / weights);
-      if (has_alpha) out[kAlpha] = static_cast<Uint8>(weights / 4 - 1);
+    const Uint8* upper = row(whole, 2 * y);
+    const Uint8* lower = row(whole, 2 * y + 1);
+    Uint8* out = row(*half, y);
+    for (int left = half->w; left > 0; --left, upper += 2 * size, lower += 2 * size, out += size) {
+      average({upper, upper + size, lower, lower + size}, has_alpha, out);
     }
   }
   return half;
@@ -54,11 +63,12 @@ sdl::Surface decode(const baked::Layer& layer, double scale) {
   sdl::Surface surface(
       sdl::made(IMG_LoadTyped_RW(sdl::reader(layer.webp), 1, "WEBP"), "decode a picture"));
   const double needed = std::floor((layer.box.right - layer.box.left) * scale);
-  while (surface->w > 1 && surface->w >= 2 * needed) surface = halved(*surface);
+  while (std::min(surface->w, surface->h) > 1 && surface->w >= 2 * needed)
+    surface = halved(*surface);
   return surface;
 }
 
-Pictures::Pictures(SDL_Renderer& renderer) : renderer_(renderer) {
+Pictures::Pictures() {
   // Not thread-safe, so it must not be left to the first decoding.
   if (IMG_Init(IMG_INIT_WEBP) == 0) sdl::fail("read WebP");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -98,12 +108,12 @@ void Pictures::make_room() {
   }
 }
 
-SDL_Texture& Pictures::texture(const baked::Layer& layer) {
+SDL_Texture& Pictures::texture(SDL_Renderer& renderer, const baked::Layer& layer) {
   Entry& entry = entries_.at(layer.webp.data());
   if (!entry.texture) {
     const sdl::Surface surface = entry.decoding.get();
     entry.texture.reset(
-        sdl::made(SDL_CreateTextureFromSurface(&renderer_, surface.get()), "make a texture"));
+        sdl::made(SDL_CreateTextureFromSurface(&renderer, surface.get()), "make a texture"));
   }
   return *entry.texture;
 }

@@ -18,7 +18,7 @@ sdl::Surface decode(const baked::Layer& layer, double scale);
 /// ones unused for longest are dropped.
 class Pictures {
  public:
-  explicit Pictures(SDL_Renderer& renderer);
+  Pictures();
 
   /// Call before each painting, with the pixels that the window has for each pixel of the screen.
   void begin(double scale);
@@ -27,7 +27,7 @@ class Pictures {
   /// Drops what the budget has no room for, but nothing expected since `begin`.
   void make_room();
   /// Of an expected layer. Waits for its decoding.
-  SDL_Texture& texture(const baked::Layer& layer);
+  SDL_Texture& texture(SDL_Renderer& renderer, const baked::Layer& layer);
 
  private:
   struct Entry {
@@ -37,7 +37,6 @@ class Pictures {
     std::uint64_t last_expected = 0;
   };
 
-  SDL_Renderer& renderer_;
   std::map<const char*, Entry> entries_;  ///< By the address of the layer's file.
   double scale_ = 0;
   std::uint64_t painting_ = 0;

@@ -56,11 +56,12 @@ int capture_code(const Record& record, const Piece& mover, Die die) {
   if (!look_ahead_allows(record, mover, die)) return 0;
 
   // Of several rival colours on the square, only the last in turn order is captured.
-  for (auto rival = kColours.rbegin(); rival != kColours.rend(); ++rival) {
-    if (*rival == mover.colour()) continue;
-    if (const int code = code_of_pieces_on(record.oj[*rival], landing); code != 0) return code;
+  int code = 0;
+  for (const Colour rival : kColours) {
+    const int found = code_of_pieces_on(record.oj[rival], landing);
+    if (rival != mover.colour() && found != 0) code = found;
   }
-  return 0;
+  return code;
 }
 
 std::vector<Victim> victims(int code, Colour capturer) {

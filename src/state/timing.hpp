@@ -32,11 +32,12 @@ struct Throw {
   int end;
 };
 
+/// The first two pairs roll a distance at which no bounce leaves one die on top of the other.
 /// The third pair does not bounce, so it rolls less far and stays on the screen.
 inline constexpr PerPair<Throw> kThrows{{{
-    {1, 4, 7, 12, 17, 20, 21, 31},
-    {1, 4, 7, 12, 17, 20, 21, 31},
-    {1, 2, 4, 8, 14, 18, 19, 29},
+    {1, 5, 9, 14, 19, 21, 22, 32},
+    {1, 5, 9, 14, 19, 21, 22, 32},
+    {1, 2, 5, 9, 15, 17, 18, 28},
 }}};
 
 struct Walk {

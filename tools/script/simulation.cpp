@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <string>
 #include <vector>
 
@@ -27,7 +26,8 @@ class Hash {
  public:
   void add(std::uint64_t word) { value_ = (value_ ^ word ^ (word >> 32)) * 0x100000001b3; }
   void add(int number) { add(static_cast<std::uint64_t>(number)); }
-  void add(double number) { add(std::bit_cast<std::uint64_t>(number + 0.0)); }
+  // Emscripten's standard library has no std::bit_cast.
+  void add(double number) { add(__builtin_bit_cast(std::uint64_t, number + 0.0)); }
   std::uint64_t value() const { return value_; }
 
  private:

@@ -1,0 +1,71 @@
+// The game in real time, as a host sees it.
+#include "game/app.hpp"
+
+#include "match.hpp"
+
+namespace six {
+namespace {
+
+constexpr Point kPlay{805, 665};
+constexpr Point kMiddleCard{805, 315};
+
+struct Running {
+  explicit Running(const std::string& ad_unit) : app(host, {ad_unit, "page"}) {
+    for (int frame = 0; frame < 600 && !(shows(Image::splay) && app.at_rest()); ++frame) {
+      app.advance(1.0 / 60);
+    }
+  }
+  void tap(Point point) {
+    app.press(point, kWideScreen);
+    app.release();
+  }
+  bool shows(Image image) const {
+    const std::vector<Sprite> sprites = app.picture().sprites;
+    return std::any_of(sprites.begin(), sprites.end(), [&](auto& s) { return s.image == image; });
+  }
+
+  ScriptedHost host{kWideDisplay, {}};
+  App app;
+};
+
+TEST(HouseCard, CoversTheScreenOnceForEachLoadAndSwallowsTheTapThatClosesIt) {
+  Running running("house");
+  running.tap(kPlay);
+  EXPECT_TRUE(running.shows(Image::show_to_play));
+  running.app.press_left_key();
+  running.tap(kMiddleCard);
+  EXPECT_TRUE(running.shows(Image::slevel));
+  running.tap(kMiddleCard);
+  EXPECT_TRUE(running.shows(Image::splayers));
+}
+
+TEST(HouseCard, IsNeverReadyWithoutAnAdUnit) {
+  Running running("");
+  running.tap(kPlay);
+  EXPECT_TRUE(running.shows(Image::slevel));
+}
+
+TEST(App, DropsTheTimeOfAStall) {
+  ScriptedHost host{kWideDisplay, {}};
+  App app(host);
+  const DrawList logo = app.picture();
+  app.advance(3600);
+  EXPECT_EQ(app.picture(), logo);
+}
+
+TEST(App, RestsInAMenuAndDrawsBetweenStepsOnTheBoard) {
+  Running running("");
+  EXPECT_TRUE(running.app.at_rest());
+  for (const Point point : {kPlay, kMiddleCard, kMiddleCard, kMiddleCard, kMiddleCard})
+    running.tap(point);
+  running.app.advance(0.1);
+  EXPECT_FALSE(running.app.at_rest());
+  for (int frame = 0; frame < 12; ++frame) {
+    const DrawList before = running.app.picture();
+    running.app.advance(1.0 / 120);
+    EXPECT_NE(running.app.picture(), before);
+  }
+}
+
+}  // namespace
+}  // namespace six

@@ -1,0 +1,60 @@
+"""The scripted driver's protocol. Usage: driver_test.py DRIVER"""
+
+import json
+import subprocess
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+from PIL import Image
+
+DRIVER = sys.argv.pop(1)
+TO_BOARD = ["step 50", "tap 595 665", "tap 595 315", "tap 205 315", "tap 200 150", "tap 262 380"]
+
+
+def drive(*commands):
+    done = subprocess.run(
+        [DRIVER, "--display", "1024x768", "--clock", "5,6,7"],
+        input="".join(f"{command}\n" for command in commands),
+        stdout=subprocess.PIPE,
+        text=True,
+        check=True,
+    )
+    return [json.loads(line) for line in done.stdout.splitlines()]
+
+
+class Driver(unittest.TestCase):
+    def test_reports_a_scripted_throw(self):
+        *_, state = drive(*TO_BOARD, "draws 3 6", "tap 1060 720", "step 40")
+        self.assertEqual((state["step"], state["screen"], state["ended"]), (90, "rplateau_43", False))
+        self.assertEqual(state["record"]["vdice"], [6, 3, 50, 50, 50, 50])
+        self.assertEqual(state["record"]["play"], [3, 0, 3, 0])
+        self.assertEqual((state["events"], state["looping"]), (["play srollingdice", "stop shake_dice"], []))
+        expected = {"kind": "ojb1", "x": 770, "box": [735, 805, 805, 875], "timeline": None, "position": -1}
+        self.assertEqual({key: state["actors"][0][key] for key in expected}, expected)
+
+    def test_scripts_the_advert_and_the_key(self):
+        *_, level_menu, player_menu = drive("step 50", "advert Ready", "tap 595 665", "key left")
+        self.assertEqual(level_menu["events"], ["advert status", "advert show"])
+        self.assertEqual(player_menu["screen"], "rmenu2_43")
+
+    def test_answers_a_bad_command_with_an_error_and_changes_nothing(self):
+        bad = ["", "jump", "step", "step -1", "step 1.5", "step 1 2", "tap 595", "tap 595 665 x", "hold 595 665",
+               "key right", "draws", "draws 1 x", "shot", "shot /no/such/folder/shot.png"]
+        _, before, *errors, after = drive("step 50", "step 0", *bad, "step 0")
+        self.assertEqual([list(answer) for answer in errors], [["error"]] * len(bad))
+        self.assertEqual(after, before)
+
+    def test_shoots_the_screen_at_its_own_size(self):
+        with tempfile.TemporaryDirectory() as folder:
+            file = Path(folder) / "a shot.png"
+            drive(*TO_BOARD, f"shot {file}")
+            with Image.open(file) as shot:
+                self.assertEqual(shot.size, (1190, 910))
+                red, _, blue = shot.getpixel((1200 - 210, 875))[:3]
+                self.assertGreater(blue, red + 50, "blue's yard is not blue")
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,117 @@
+"""The real program in a real window, clicked with real pointer events. What it shows is compared
+with what the driver paints for the same taps. Usage: xvfb-run window_test.py PROGRAM DRIVER"""
+
+import os
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+from PIL import Image, ImageChops, ImageGrab, ImageStat
+
+PROGRAM, DRIVER = sys.argv.pop(1), sys.argv.pop(1)
+WIDE, NARROW = (1610, 910), (1190, 910)
+THUMBNAIL = (64, 48)
+PATIENCE = 60
+FIND_WINDOW = ("search", "--sync", "--onlyvisible", "--name", "Double Six")
+
+
+def xdotool(*arguments):
+    command = ["xdotool", *map(str, arguments)]
+    return subprocess.run(command, stdout=subprocess.PIPE, text=True, check=True, timeout=PATIENCE).stdout
+
+
+class Window:
+    def __init__(self, test, size, screen, audio):
+        self.test, self.size, self.screen = test, size, screen
+        self.geometry = "{}x{}".format(*size)
+        self.program = subprocess.Popen([PROGRAM, "--window", self.geometry], env=os.environ | {"SDL_AUDIODRIVER": audio})
+        test.addCleanup(self.program.wait)
+        test.addCleanup(self.program.kill)
+        self.script = ["step 60"]
+        self.wait_for_the_drivers_picture()
+        time.sleep(1)  # The advert card loads a moment after the menu shows.
+
+    def _find(self):
+        """Where the game's screen is on the display, and its scale. SDL may replace its first window."""
+        lines = xdotool(*FIND_WINDOW, "getwindowgeometry", "--shell")
+        place = {name: int(value) for name, value in (line.split("=") for line in lines.split())}
+        scale = min(place["WIDTH"] / self.screen[0], place["HEIGHT"] / self.screen[1])
+        left = place["X"] + (place["WIDTH"] - self.screen[0] * scale) / 2
+        top = place["Y"] + (place["HEIGHT"] - self.screen[1] * scale) / 2
+        return left, top, scale
+
+    def resize(self, width, height):
+        xdotool(*FIND_WINDOW, "windowsize", "--sync", width, height)
+        self.wait_for_the_drivers_picture()
+
+    def click(self, x, y):
+        left, top, scale = self._find()
+        xdotool("mousemove", round(left + x * scale), round(top + y * scale), "click", 1)
+
+    def tap(self, x, y):
+        self.click(x, y)
+        self.script.append(f"tap {x} {y}")
+
+    def difference(self):
+        with tempfile.NamedTemporaryFile(suffix=".png") as file:
+            script = "\n".join([*self.script, f"shot {file.name}\n"])
+            subprocess.run([DRIVER, "--display", self.geometry], input=script, text=True, capture_output=True, check=True)
+            expected = Image.open(file.name).convert("RGB")
+        left, top, scale = self._find()
+        box = (left, top, left + self.screen[0] * scale, top + self.screen[1] * scale)
+        shown = ImageGrab.grab(xdisplay=os.environ["DISPLAY"]).crop(box).convert("RGB")
+        thumbnails = (picture.resize(THUMBNAIL, Image.BOX) for picture in (shown, expected))
+        return max(ImageStat.Stat(ImageChops.difference(*thumbnails)).mean)
+
+    def wait_until(self, condition, otherwise):
+        deadline = time.monotonic() + PATIENCE
+        while not condition():
+            self.test.assertLess(time.monotonic(), deadline, otherwise)
+            time.sleep(0.1)
+
+    def wait_for_the_drivers_picture(self):
+        self.wait_until(lambda: self.difference() < 5, f"the window does not show what follows {self.script}")
+
+
+class Program(unittest.TestCase):
+    def click_through_to_the_board(self, window, taps):
+        window.tap(*taps[0])
+        window.click(*taps[1])  # closes the advert card
+        window.wait_for_the_drivers_picture()
+        for tap in taps[1:]:
+            window.tap(*tap)
+            window.wait_for_the_drivers_picture()
+
+    def test_wide_window_leads_to_the_board(self):
+        window = Window(self, (960, 540), WIDE, audio="dummy")
+        self.click_through_to_the_board(window, [(805, 665), (315, 315), (1295, 315), (809, 350), (809, 380)])
+
+    def test_resized_portrait_window_plays_without_an_audio_device_and_quits(self):
+        window = Window(self, (600, 800), NARROW, audio="none")
+        window.resize(900, 400)
+        self.click_through_to_the_board(window, [(595, 665), (985, 315), (205, 315), (998, 350), (936, 380)])
+        for tap in [(1125, 455), (270, 600), (175, 815)]:
+            window.tap(*tap)
+            window.wait_for_the_drivers_picture()
+        window.click(240, 600)
+        self.assertEqual(window.program.wait(PATIENCE), 0)
+
+    def test_bad_input_gets_one_line(self):
+        no_display = {name: value for name, value in os.environ.items() if "DISPLAY" not in name}
+        sizes = ["800", "0x600", "800x-1", "800x600x", "x", "99999999999x1"]
+        cases = [(["--wat"], 2), (["--window"], 2), *((["--window", size], 2) for size in sizes), ([], 1)]
+        for arguments, status in cases:
+            with self.subTest(arguments):
+                done = subprocess.run([PROGRAM, *arguments], env=no_display, capture_output=True, text=True, timeout=PATIENCE)
+                self.assertEqual(done.returncode, status)
+                self.assertRegex(done.stderr, r"\Adouble-six: .+\n\Z")
+
+    def test_version_carries_the_credits(self):
+        text = subprocess.run([PROGRAM, "--version"], capture_output=True, text=True, check=True).stdout
+        self.assertRegex(text, r"(?s)\ADouble Six \d.*Quicksand.*SoundFont")
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,92 @@
+// Preloaded into the unchanged program by window.py. It writes a line to standard output for each
+// picture and each match. With PROBE_PLAY set it also plays, by tapping every square and hand
+// blindly; with PROBE_HURRY set, waiting for the next frame takes no real time.
+#include <SDL.h>
+#include <dlfcn.h>
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+
+#include "assets/spots.hpp"
+#include "engine/viewport.hpp"
+#include "state/route.hpp"
+
+namespace {
+
+using namespace six;
+
+double hurried_seconds = 0;
+double events_read_at = 0;
+bool on_board = false;
+
+double now() {
+  timespec time{};
+  clock_gettime(CLOCK_MONOTONIC, &time);
+  return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
+}
+
+template <class Function>
+Function* real(Function* /*ours*/, const char* name) {
+  return reinterpret_cast<Function*>(dlsym(RTLD_NEXT, name));
+}
+
+void tap(Size window, Point spot) {
+  const Point point = Viewport::fit(kWideScreen, window).to_window(spot);
+  for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+    SDL_Event event{.type = type};
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.x = static_cast<int>(point.x);
+    event.button.y = static_cast<int>(point.y);
+    SDL_PushEvent(&event);
+  }
+}
+
+void play() {
+  static Size window;
+  if (std::sscanf(SDL_getenv("PROBE_PLAY"), "%dx%d", &window.width, &window.height) != 2) return;
+  if (!on_board) {
+    // Play, then the right-hand card of each menu: war, four colours.
+    for (const Point spot : {Point{805, 665}, {1295, 315}, {1146, 380}}) tap(window, spot);
+    return;
+  }
+  tap(window, {480, 600});  // Yes, play again.
+  for (const Colour colour : kColours) {
+    tap(window, kHandRest[colour]);
+    for (int number = 1; number <= kPiecesPerColour; ++number)
+      tap(window, yard_spot(colour, number));
+    for (int casej = 0; casej < kRouteLength; ++casej) tap(window, route_spot(colour, casej));
+  }
+}
+
+}  // namespace
+
+void SDL_RenderPresent(SDL_Renderer* renderer) {
+  const double prepared_in = now() - events_read_at;
+  real(SDL_RenderPresent, "SDL_RenderPresent")(renderer);
+  std::printf("picture %f %f\n", now(), prepared_in);
+  std::fflush(stdout);
+}
+
+int SDL_PollEvent(SDL_Event* event) {
+  const int got = real(SDL_PollEvent, "SDL_PollEvent")(event);
+  events_read_at = now();
+  if (got == 0 && SDL_getenv("PROBE_PLAY") != nullptr) play();
+  return got;
+}
+
+void SDL_Delay(Uint32 ms) {
+  if (SDL_getenv("PROBE_HURRY") == nullptr) return real(SDL_Delay, "SDL_Delay")(ms);
+  hurried_seconds += 1;
+}
+
+std::chrono::steady_clock::time_point std::chrono::steady_clock::now() noexcept {
+  return time_point(duration_cast<duration>(chrono::duration<double>(::now() + hurried_seconds)));
+}
+
+// The game reads the wall clock once for each match.
+std::tm* localtime(const std::time_t* timer) noexcept {
+  on_board = true;
+  std::printf("match %f\n", now());
+  return real(localtime, "localtime")(timer);
+}

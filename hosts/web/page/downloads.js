@@ -1,0 +1,37 @@
+// Each kind of file, from its address to something ready for use.
+
+const SAMPLE_RATE = 44100;
+
+async function request(address) {
+  const response = await fetch(address);
+  if (!response.ok) throw new Error(`cannot load ${address}: status ${response.status}`);
+  return response;
+}
+
+export async function downloadJson(address) {
+  return (await request(address)).json();
+}
+
+/**
+ * An image element, not a bitmap: the browser decodes it when it is drawn and may drop the pixels
+ * again. All the pictures decoded at once would not fit in a phone.
+ */
+export function downloadPicture(address) {
+  return new Promise((resolve, reject) => {
+    const picture = new Image();
+    picture.onload = () => resolve(picture);
+    picture.onerror = () => reject(new Error(`cannot load ${address}`));
+    picture.src = address;
+  });
+}
+
+/** The decoded sound, or null in a browser that will not decode it. */
+export async function downloadSound(address) {
+  const bytes = await (await request(address)).arrayBuffer();
+  try {
+    // An offline context needs no touch to allow it.
+    return await new OfflineAudioContext(1, 1, SAMPLE_RATE).decodeAudioData(bytes);
+  } catch {
+    return null;
+  }
+}

@@ -1,0 +1,49 @@
+import { Assets } from "./assets.js";
+import { Clock } from "./clock.js";
+import createCore from "./core.js";
+import { Input } from "./input.js";
+import { Painter } from "./painter.js";
+import { createPlatform } from "./platform.js";
+import { withProgressBar } from "./progress.js";
+import { Speaker } from "./speaker.js";
+
+/** Runs the game on a canvas until the game ends. Rejects if a file cannot be had. */
+export async function play(canvas) {
+  const assets = await Assets.open();
+  const [core] = await withProgressBar([createCore(), ...assets.fetchOpening()]);
+
+  const clock = new Clock();
+  const speaker = new Speaker(assets);
+  const painter = new Painter(canvas, assets, core.fit);
+  const app = new core.App(createPlatform(canvas, speaker));
+  const input = new Input(canvas, app);
+
+  // The game stands still meanwhile, and takes no taps on what nobody can see yet.
+  async function waitFor(downloads) {
+    input.enabled = false;
+    await withProgressBar(downloads);
+    input.enabled = true;
+    clock.skip();
+  }
+
+  try {
+    while (!app.ended()) {
+      const picture = app.takePicture();
+      if (picture) {
+        const downloads = assets.fetchMissing(picture);
+        if (downloads.length > 0) await waitFor(downloads);
+        painter.paint(picture);
+        assets.fetchAhead(picture);
+      }
+      speaker.startLoops();
+
+      if (app.atRest()) {
+        await input.next();
+        clock.skip();
+      }
+      app.advance(await clock.nextFrame());
+    }
+  } finally {
+    speaker.close();
+  }
+}

@@ -1,0 +1,135 @@
+import assert from "node:assert/strict";
+import test from "node:test";
+
+import { PHONE, TABLET, until, visit } from "./visit.mjs";
+
+/** A finger that can stay down: `touch("touchStart", point)`, then "touchEnd" or "touchCancel". */
+async function finger(page) {
+  const session = await page.context().newCDPSession(page);
+  return (type, ...points) => {
+    const touchPoints = points.map(({ x, y }) => ({ x, y }));
+    return session.send("Input.dispatchTouchEvent", { type, touchPoints });
+  };
+}
+
+test("a still picture is painted again only to refit it, sharp, in the same layout", async (t) => {
+  const player = await visit(t, PHONE);
+  const { page } = player;
+  const canvasSize = () => page.$eval("canvas", ({ width, height }) => [width, height]);
+  const paintings = () => page.evaluate(() => probe.paintings);
+  await player.see("splay");
+  assert.deepEqual(await canvasSize(), [2532, 1170]);
+
+  const before = await paintings();
+  await page.touchscreen.tap(5, 5);
+  await page.waitForTimeout(500);
+  assert.equal(await paintings(), before);
+
+  await page.setViewportSize({ width: 390, height: 844 });
+  await until("the refit", async () => (await canvasSize()).join() === "1170,2532");
+  assert.equal(Math.round((await player.see("stable")).x), 0, "a 4:3 table starts further left");
+  await player.tap("splay");
+  await player.seePastAdvert("slevel");
+});
+
+test("a touch is one tap, on touching down; the mouse and the left key work too", async (t) => {
+  const player = await visit(t, TABLET);
+  const { page } = player;
+  const play = await player.see("splay");
+  await page.mouse.click(play.x, play.y, { button: "right" });
+  await page.waitForTimeout(300);
+  assert.ok(await player.find("splay"));
+  await page.mouse.click(play.x, play.y);
+  await player.seePastAdvert("slevel");
+  await page.keyboard.press("ArrowLeft");
+  await player.seePastAdvert("splayers");
+
+  // A board's button comes up under the finger, and a second tap would choose it.
+  const touch = await finger(page);
+  await touch("touchStart", await player.see("splayers", 1));
+  await player.see("sboards");
+  await touch("touchEnd");
+  await page.waitForTimeout(300);
+  assert.ok(await player.find("sboards"));
+});
+
+test("a held press brings the message box once, and a cancelled one does not", async (t) => {
+  const player = await visit(t, PHONE);
+  const { page } = player;
+  const messages = [];
+  page.on("dialog", (dialog) => messages.push(dialog.message()) && dialog.dismiss());
+  await player.chooseMatch();
+  const pad = await player.see("svelnor");
+  const touch = await finger(page);
+  const runClock = () => page.evaluate(() => probe.frame(125).then(() => probe.frame(125)));
+  await page.evaluate(() => probe.takeClock());
+
+  await touch("touchStart", pad);
+  await touch("touchCancel");
+  await runClock();
+  assert.deepEqual(messages, []);
+
+  await touch("touchStart", pad);
+  await runClock();
+  assert.equal(messages.length, 1);
+  assert.match(messages[0], /^b : /);
+});
+
+test("motion is painted every frame, and time and sound stop in the background", async (t) => {
+  const player = await visit(t, PHONE);
+  const { page } = player;
+  const audioIs = (state) =>
+    until(`${state} audio`, () => page.evaluate((s) => probe.audio?.state === s, state));
+  // A headless page is never really hidden.
+  const setHidden = (value) =>
+    page.evaluate((hidden) => {
+      Object.defineProperty(document, "hidden", { value: hidden, configurable: true });
+      document.dispatchEvent(new Event("visibilitychange"));
+    }, value);
+  const handAfter = async (milliseconds) => {
+    await page.evaluate((time) => probe.frame(time), milliseconds);
+    return player.find("shand_threw_b");
+  };
+  await player.chooseMatch();
+  await audioIs("running");
+  await page.evaluate(() => probe.takeClock());
+
+  await handAfter(100);
+  let hand = await handAfter(100);
+  for (let frame = 0; frame < 8; frame++) {
+    const last = hand;
+    assert.notDeepEqual((hand = await handAfter(1000 / 120)), last);
+  }
+
+  await setHidden(true);
+  await audioIs("suspended");
+  await setHidden(false);
+  await audioIs("running");
+  assert.deepEqual(await handAfter(60_000), hand);
+});
+
+test("the link opens as the finger lifts, and quitting leaves a closing screen", async (t) => {
+  const player = await visit(t, PHONE);
+  const { page } = player;
+  const tabs = () => page.context().pages();
+  const elsewhere = (url) => url.protocol.startsWith("http") && url.hostname !== "127.0.0.1";
+  await page.context().route(elsewhere, (route) => route.fulfill({ contentType: "text/html" }));
+
+  // Any sooner, a browser would block the new tab.
+  const touch = await finger(page);
+  await touch("touchStart", await player.see("sfb"));
+  await page.waitForTimeout(300);
+  assert.equal(tabs().length, 1);
+  await touch("touchEnd");
+  const tab = await until("a new tab", () => tabs()[1]);
+  await tab.waitForURL(elsewhere);
+  assert.equal(await tab.evaluate(() => window.opener), null);
+  await tab.close();
+
+  await player.tap("squit1");
+  await player.tap("syes");
+  assert.match(await player.notice(), /Thanks for playing/);
+  assert.equal(await page.locator("canvas").isVisible(), false);
+  assert.equal(tabs().length, 1);
+  assert.deepEqual(player.errors, []);
+});

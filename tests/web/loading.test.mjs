@@ -1,0 +1,104 @@
+import assert from "node:assert/strict";
+import { readdirSync, statSync } from "node:fs";
+import path from "node:path";
+import test from "node:test";
+
+import { DIST, IMAGES, PHONE, until, visit } from "./visit.mjs";
+
+const pictureOf = (image) => `**/${IMAGES[image][0].at(-1)[0]}`;
+const sum = (numbers) => numbers.reduce((a, b) => a + b, 0);
+
+function bytesIn(file) {
+  if (statSync(file).isFile()) return statSync(file).size;
+  return sum(readdirSync(file).map((name) => bytesIn(path.join(file, name))));
+}
+
+/** Holds back the answer to a request until the returned function is called. */
+async function holdBack(page, pattern) {
+  let letThrough;
+  const allowed = new Promise((resolve) => (letThrough = resolve));
+  await page.route(pattern, (route) => allowed.then(() => route.continue()));
+  return letThrough;
+}
+
+test("the folder is at most 8 MB, and the main menu needs at most 1.5 MB", async (t) => {
+  // The logo stays up until everything that it asks for has come, as on a very fast network.
+  const player = await visit(t, PHONE, (page) => page.addInitScript(() => probe.takeClock()));
+  await player.see("slogo");
+  await player.page.waitForLoadState("networkidle");
+  const files = player.requests.map((file) => path.join(DIST, file || "index.html"));
+  const opening = sum(files.map(bytesIn));
+  t.diagnostic(`${opening} bytes before the main menu, ${bytesIn(DIST)} in all`);
+  assert.ok(opening <= 1_500_000);
+  assert.ok(bytesIn(DIST) <= 8_000_000);
+
+  await player.page.context().setOffline(true);
+  await player.runUntil("splay");
+});
+
+for (const [what, file] of [["prop", pictureOf("smouton")], ["sound", "**/mouton.mp3"]]) {
+  test(`the board waits behind the progress bar for a slow ${what}`, async (t) => {
+    let letThrough;
+    const player = await visit(t, PHONE, async (page) => (letThrough = await holdBack(page, file)));
+    const { page } = player;
+    await player.chooseMatch();
+    await page.locator("#progress").waitFor();
+    await page.waitForTimeout(1000);
+    // Where blue's hand is, unseen.
+    await page.touchscreen.tap(621, 309);
+    assert.equal(await player.find("sbg"), undefined);
+    assert.equal(await page.evaluate(() => probe.sounds), 0);
+
+    letThrough();
+    await player.see("sbg");
+    await page.locator("#progress").waitFor({ state: "hidden" });
+    assert.equal(await page.evaluate(() => probe.loops.size), 1, "blue is still to throw");
+    assert.deepEqual(player.errors, []);
+  });
+}
+
+test("a file that does not load leaves a message", async (t) => {
+  const player = await visit(t, PHONE);
+  const { page } = player;
+  const fail = (file) => page.route(file, (route) => route.fulfill({ status: 404 }));
+  for (const file of ["**/painter.js", "**/core.wasm", "**/images.json", pictureOf("slogo")]) {
+    await fail(file);
+    await page.goto(player.address);
+    assert.match(await player.notice(), /could not be loaded/, file);
+    await page.unroute(file);
+  }
+
+  await fail("**/gun.mp3");
+  await page.goto(player.address);
+  await player.chooseMatch();
+  assert.match(await player.notice(), /could not be loaded/);
+});
+
+test("a download that fails in the background is tried again", async (t) => {
+  const abort = (route) => route.abort();
+  const failOnce = (page) => page.route(pictureOf("slevel"), abort, { times: 1 });
+  const player = await visit(t, PHONE, failOnce);
+  await until("the failure", () => player.errors.length > 0);
+  await player.tap("splay");
+  await player.seePastAdvert("slevel");
+});
+
+test("a browser without WebAssembly is told so", async (t) => {
+  const player = await visit(t, PHONE, (page) => page.addInitScript("delete window.WebAssembly"));
+  assert.match(await player.notice(), /needs a browser with WebAssembly/);
+});
+
+test("refused audio leaves a silent game", async (t) => {
+  const refuse = () => {
+    window.AudioContext = window.OfflineAudioContext = function () {
+      throw new DOMException("no audio", "NotAllowedError");
+    };
+  };
+  const player = await visit(t, PHONE, (page) => page.addInitScript(refuse));
+  await player.chooseMatch();
+  await player.see("sbg");
+  await player.page.evaluate(() => probe.takeClock());
+  await player.tap("shand_threw_b");
+  await player.runUntil("srolldice");
+  assert.deepEqual(player.errors, []);
+});

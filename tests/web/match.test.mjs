@@ -1,0 +1,49 @@
+import assert from "node:assert/strict";
+import test from "node:test";
+
+import { IMAGES, PHONE, TABLET, visit } from "./visit.mjs";
+
+const MOST_TAPS = 2000;
+
+/** In the page: runs the clock on until the game awaits a tap, and gives what to tap. */
+async function runToNextTap() {
+  const onScreen = ({ x, y }) => x > 0 && x < innerWidth && y > 0 && y < innerHeight;
+  for (let frames = 0; frames < 1000; frames++) {
+    await probe.frame(125);
+    const find = (name) => probe.sprites.find((each) => name.test(each.image) && onScreen(each));
+    const shaking = probe.loops.size > 0 && find(/^shand_threw/);
+    const target = find(/^(show_to_play|syes|schoice)$/) || shaking;
+    if (target) return target;
+  }
+  throw new Error("the match is stuck");
+}
+
+for (const [name, device, wide] of [["phone", PHONE, true], ["tablet", TABLET, false]]) {
+  test(`a ${name} plays a whole match and replays`, async (t) => {
+    const player = await visit(t, device);
+    const { page } = player;
+    await player.chooseMatch();
+    await player.see("sbg");
+    assert.equal(Boolean(await player.find("scoffee")), wide, "only the wide table has a cup");
+    const requestsBeforeMatch = player.requests.length;
+
+    await page.evaluate(() => probe.takeClock({ hurry: true }));
+    let taps = 0;
+    for (let target; target?.image !== "syes"; taps++) {
+      assert.ok(taps < MOST_TAPS, "the match never ends");
+      target = await page.evaluate(runToNextTap);
+      if (target.image === "syes") assert.ok(await player.find("sreplay"));
+      await page.touchscreen.tap(target.x, target.y);
+    }
+    assert.equal((await page.evaluate(runToNextTap)).image, "shand_threw_b");
+    assert.ok((await page.evaluate(() => probe.sounds)) > taps, "throws and moves are heard");
+
+    const boards = new Set(IMAGES.sbg.map(([[file]]) => `art/${file}`));
+    const chosen = `art/${IMAGES.sbg[2][0][0]}`;
+    assert.deepEqual(player.requests.filter((file) => boards.has(file)), [chosen]);
+    assert.deepEqual(player.requests.slice(requestsBeforeMatch), [], "nothing comes late");
+    assert.deepEqual(player.requests.filter((file) => file.includes("://")), []);
+    assert.deepEqual(await page.context().storageState(), { cookies: [], origins: [] });
+    assert.deepEqual(player.errors, []);
+  });
+}

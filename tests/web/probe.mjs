@@ -1,0 +1,75 @@
+/**
+ * Runs in the page before its own scripts, and watches what they ask of the browser: the page has
+ * no hooks for tests. `images` is the catalogue of pictures.
+ */
+export function installProbe(images) {
+  const probe = (window.probe = { paintings: 0, sprites: [], sounds: 0, loops: new Set() });
+
+  function watch(type, method, spy) {
+    const original = type.prototype[method];
+    type.prototype[method] = function (...args) {
+      if (spy.apply(this, args) !== false) return original.apply(this, args);
+    };
+  }
+
+  // A sprite is known by its front layer; those behind are shadows, which images share.
+  const owners = new Map();
+  for (const [image, frames] of Object.entries(images)) {
+    frames.forEach((layers, frame) => {
+      const [file, left, top, width] = layers.at(image === "sbg" ? 0 : -1) ?? [];
+      if (!owners.has(file)) owners.set(file, { image, frame, left, top, width });
+    });
+  }
+
+  const drawn = new Set();
+  let hurrying = false;
+  watch(CanvasRenderingContext2D, "fillRect", () => {
+    probe.paintings++;
+    probe.sprites = [];
+    return !hurrying;
+  });
+  watch(CanvasRenderingContext2D, "drawImage", function (picture, x, y, width) {
+    const owner = owners.get(picture.src.split("/").pop());
+    if (owner) {
+      const scale = width / owner.width;
+      const spot = { x: x - owner.left * scale, y: y - owner.top * scale };
+      const pixel = this.getTransform().transformPoint(spot);
+      const [left, top] = [pixel.x / devicePixelRatio, pixel.y / devicePixelRatio];
+      probe.sprites.push({ image: owner.image, frame: owner.frame, x: left, y: top });
+    }
+    // In a hurry each picture is really drawn only once: there is no graphics card here.
+    return !(hurrying && drawn.size === drawn.add(picture).size);
+  });
+
+  watch(AudioBufferSourceNode, "start", function () {
+    probe.audio = this.context;
+    probe.sounds++;
+    if (this.loop) probe.loops.add(this);
+  });
+  watch(AudioBufferSourceNode, "stop", function () {
+    probe.loops.delete(this);
+  });
+
+  // The dice are seeded from the time of day.
+  Object.assign(Date.prototype, { getSeconds: () => 6, getMinutes: () => 6, getMonth: () => 5 });
+
+  // Frames are the display's until a test takes the clock; then they come only from `frame`.
+  const requestFrame = requestAnimationFrame;
+  let taken = false;
+  let waiting = [];
+  let now = 0;
+  window.requestAnimationFrame = (callback) => {
+    if (taken) return waiting.push(callback);
+    requestFrame((time) => (taken ? waiting.push(callback) : callback((now = time))));
+  };
+  probe.takeClock = ({ hurry = false } = {}) => {
+    taken = true;
+    hurrying = hurry;
+    return new Promise(requestFrame);
+  };
+  probe.frame = async (milliseconds) => {
+    now += milliseconds;
+    for (const callback of waiting.splice(0)) callback(now);
+    await scheduler.postTask(() => {});
+  };
+}

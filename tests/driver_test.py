@@ -41,7 +41,7 @@ class Driver(unittest.TestCase):
 
     def test_answers_a_bad_command_with_an_error_and_changes_nothing(self):
         bad = ["", "jump", "step", "step -1", "step 1.5", "step 1 2", "tap 595", "tap 595 665 x", "hold 595 665",
-               "key right", "draws", "draws 1 x", "shot", "shot /no/such/folder/shot.png"]
+               "key right", "draws", "draws 1 x", "shot", "shot /no/such/folder/shot.png", "shot /dev/full"]
         _, before, *errors, after = drive("step 50", "step 0", *bad, "step 0")
         self.assertEqual([list(answer) for answer in errors], [["error"]] * len(bad))
         self.assertEqual(after, before)

@@ -63,7 +63,7 @@ constexpr Point colour_button_spot(Colour colour) { return in_quarter(colour, {1
 /// Where a hand waits, off the screen.
 inline constexpr PerColour<Point> kHandHome{
     {{{1295, 1190}, {1680, -245}, {245, -315}, {-70, 1155}}}};
-/// Where a hand shakes: in its corner of both layouts, clear of its yard and of every button.
+/// Where a hand shakes: in its corner of both layouts, clear of every button.
 inline constexpr PerColour<Point> kHandRest{{{{1270, 720}, {1290, 170}, {340, 190}, {320, 740}}}};
 
 /// Where dice lie while they are out of play, off the screen.

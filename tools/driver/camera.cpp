@@ -2,6 +2,9 @@
 
 #include <SDL_image.h>
 
+#include <cstddef>
+#include <fstream>
+
 namespace six {
 
 Camera::Camera(Size size)
@@ -15,7 +18,18 @@ void Camera::shoot(const DrawList& list, const std::string& png_file) {
   SDL_RenderFlush(renderer_.get());
   const sdl::Surface rgb(sdl::made(
       SDL_ConvertSurfaceFormat(surface_.get(), SDL_PIXELFORMAT_RGB24, 0), "copy the canvas"));
-  if (IMG_SavePNG(rgb.get(), png_file.c_str()) != 0) sdl::fail("write " + png_file);
+
+  // Through memory, because SDL_image does not notice a write that fails.
+  std::string png(2 * static_cast<std::size_t>(rgb->pitch) * static_cast<std::size_t>(rgb->h),
+                  '\0');
+  SDL_RWops* memory = SDL_RWFromMem(png.data(), static_cast<int>(png.size()));
+  const bool encoded = IMG_SavePNG_RW(rgb.get(), memory, 0) == 0;
+  png.resize(static_cast<std::size_t>(SDL_RWtell(memory)));
+  SDL_RWclose(memory);
+  if (!encoded) sdl::fail("encode a PNG");
+  if (!(std::ofstream(png_file, std::ios::binary) << png << std::flush)) {
+    throw std::runtime_error("cannot write " + png_file);
+  }
 }
 
 }  // namespace six

@@ -16,10 +16,12 @@ set(BAKED_IMAGES "${DOUBLE_SIX_BAKED}/art/images.json")
 set(BAKED_SOUNDS "${DOUBLE_SIX_BAKED}/sound/sounds.json")
 
 file(GLOB_RECURSE drawings CONFIGURE_DEPENDS art/*.svg art/*.toml)
+# Changes when a drawing is removed, which no remaining file would show.
+file(CONFIGURE OUTPUT drawings.txt CONTENT "${drawings}")
 add_custom_command(
   OUTPUT "${BAKED_IMAGES}"
   COMMAND "${PYTHON}" -B "${BAKERS}/art.py" "${DOUBLE_SIX_BAKED}/art"
-  DEPENDS ${drawings} "${BAKERS}/art.py" "${BAKERS}/drawing.py"
+  DEPENDS ${drawings} "${PROJECT_BINARY_DIR}/drawings.txt" "${BAKERS}/art.py" "${BAKERS}/drawing.py"
   COMMENT "Baking the drawings"
   VERBATIM)
 

@@ -9,7 +9,7 @@ namespace {
 TEST(Art, EveryFrameIsDrawnButTheUnsharedSquare) {
   for (const ImageInfo& image : kImages) {
     for (int frame = 0; frame < image.frames; ++frame) {
-      const bool blank = image.id == Image::smulti && frame % 12 == 0;
+      const bool blank = image.id == Image::smulti && frame % kMixCount == 0;
       EXPECT_EQ(baked::layers(image.id, frame).empty(), blank) << image.name << ' ' << frame;
     }
   }

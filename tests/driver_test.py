@@ -52,8 +52,8 @@ class Driver(unittest.TestCase):
             drive(*TO_BOARD, f"shot {file}")
             with Image.open(file) as shot:
                 self.assertEqual(shot.size, (1190, 910))
-                red, _, blue = shot.getpixel((1200 - 210, 875))[:3]
-                self.assertGreater(blue, red + 50, "blue's yard is not blue")
+                red, _, blue = shot.getpixel((1170, 870))[:3]
+                self.assertGreater(blue, red + 50, "blue's sleeve is not in its corner")
 
 
 if __name__ == "__main__":

@@ -20,7 +20,6 @@ namespace six {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
-using testing::Not;
 using enum Colour;
 using enum Kind;
 
@@ -93,6 +92,7 @@ class Match : public ScriptedGame {
     const auto* const thrower = std::find_if(kColours.begin(), kColours.end(), [&](Colour colour) {
       return pair_to_throw(record, colour).has_value();
     });
+    if (thrower == kColours.end()) throw std::runtime_error("nobody may throw");
     world.random.dictate(std::array{first, second, angle});
     tap(of(*thrower, ohandb));
     thrower_ = &world.hand(*thrower);

@@ -5,9 +5,7 @@ namespace {
 
 class Menus : public ScriptedGame {
  public:
-  explicit Menus(Size display = kWideDisplay) : ScriptedGame(display) {
-    while (!has(oplay)) step();
-  }
+  explicit Menus(Size display = kWideDisplay) : ScriptedGame(display) { wait_for_main_menu(); }
   std::string_view screen() const { return stage.screen_info().name; }
   Point spot(Kind kind) const { return stage.the(kind).spot(); }
 };
@@ -65,7 +63,7 @@ TEST(Menus, OfferAnAdvertOnlyWhenReadyAndTwiceOnTheWidePlayerMenu) {
   EXPECT_THAT(narrow.host.take_events(), ElementsAre("advert status"));
 }
 
-TEST(LevelMenu, IsTheOnlyScreenThatAnswersTheKey) {
+TEST(LevelMenu, AnswersTheKeyThatTheMainMenuIgnores) {
   Menus menus;
   menus.stage.press_left_key();
   EXPECT_EQ(menus.screen(), "rmenu");
@@ -95,6 +93,7 @@ TEST(Menus, LeadBackAndFitTheNarrowLayout) {
   EXPECT_EQ(menus.spot(oclair), (Point{200, 150}));
   EXPECT_EQ(menus.spot(o09), (Point{998, 550}));
   menus.tap(ofleche2);
+  EXPECT_EQ(menus.stage.actors().size(), 10);
   menus.tap(o05);
   EXPECT_EQ(menus.spot(opieces3), (Point{936, 380}));
   menus.tap(ofleche3);

@@ -18,6 +18,7 @@ bool off_screen(const Match& match, const Actor& actor) {
 
 TEST(Throw, LocksSortsSlowsAndShowsTheFaces) {
   Match match;
+  match.the(ohandw).put_at(kHandRest[w]);
   match.tap(ohandw);
   EXPECT_EQ(match.record.joueur, 1);
   match.toss(2, 5);

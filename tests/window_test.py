@@ -23,15 +23,15 @@ def xdotool(*arguments):
 
 
 class Window:
-    def __init__(self, test, size, screen, audio):
+    def __init__(self, test, size, screen, **environment):
         self.test, self.size, self.screen = test, size, screen
         self.geometry = "{}x{}".format(*size)
-        self.program = subprocess.Popen([PROGRAM, "--window", self.geometry], env=os.environ | {"SDL_AUDIODRIVER": audio})
+        self.program = subprocess.Popen([PROGRAM, "--window", self.geometry], env=os.environ | {"SDL_VIDEODRIVER": "x11"} | environment)
         test.addCleanup(self.program.wait)
         test.addCleanup(self.program.kill)
         self.script = ["step 60"]
         self.wait_for_the_drivers_picture()
-        time.sleep(1)  # The advert card loads a moment after the menu shows.
+        time.sleep(2)  # The advert card loads a moment after the menu shows.
 
     def _find(self):
         """Where the game's screen is on the display, and its scale. SDL may replace its first window."""
@@ -78,18 +78,22 @@ class Window:
 class Program(unittest.TestCase):
     def click_through_to_the_board(self, window, taps):
         window.tap(*taps[0])
+        window.wait_until(lambda: window.difference() > 15, "no advert card covers the level menu")
         window.click(*taps[1])  # closes the advert card
         window.wait_for_the_drivers_picture()
         for tap in taps[1:]:
             window.tap(*tap)
             window.wait_for_the_drivers_picture()
 
-    def test_wide_window_leads_to_the_board(self):
-        window = Window(self, (960, 540), WIDE, audio="dummy")
+    def test_wide_window_leads_to_the_board_where_the_dice_are_heard(self):
+        audio = self.enterContext(tempfile.NamedTemporaryFile())
+        window = Window(self, (960, 540), WIDE, SDL_AUDIODRIVER="disk", SDL_DISKAUDIOFILE=audio.name)
+        self.assertFalse(any(audio.read()), "the main menu makes a noise")
         self.click_through_to_the_board(window, [(805, 665), (315, 315), (1295, 315), (809, 350), (809, 380)])
+        window.wait_until(lambda: any(audio.read()), "the hand shakes in silence")
 
     def test_resized_portrait_window_plays_without_an_audio_device_and_quits(self):
-        window = Window(self, (600, 800), NARROW, audio="none")
+        window = Window(self, (600, 800), NARROW, SDL_AUDIODRIVER="none")
         window.resize(900, 400)
         self.click_through_to_the_board(window, [(595, 665), (985, 315), (205, 315), (998, 350), (936, 380)])
         for tap in [(1125, 455), (270, 600), (175, 815)]:
@@ -99,7 +103,7 @@ class Program(unittest.TestCase):
         self.assertEqual(window.program.wait(PATIENCE), 0)
 
     def test_bad_input_gets_one_line(self):
-        no_display = {name: value for name, value in os.environ.items() if "DISPLAY" not in name}
+        no_display = os.environ | {"DISPLAY": "", "SDL_VIDEODRIVER": "x11"}
         sizes = ["800", "0x600", "800x-1", "800x600x", "x", "99999999999x1"]
         cases = [(["--wat"], 2), (["--window"], 2), *((["--window", size], 2) for size in sizes), ([], 1)]
         for arguments, status in cases:

@@ -112,12 +112,12 @@ void Desktop::show_message(std::string_view text) {
 void Desktop::handle(const SDL_Event& event) {
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
-      if (event.button.button != SDL_BUTTON_LEFT) break;
+      if (event.button.button != SDL_BUTTON_LEFT || event.button.which == SDL_TOUCH_MOUSEID) break;
       app_.press({event.button.x + 0.5, event.button.y + 0.5}, display_size());
       break;
     case SDL_FINGERDOWN: {
       // A touchpad reports fingers too, at places that are not the window's.
-      if (SDL_GetTouchDeviceType(event.tfinger.touchId) != SDL_TOUCH_DEVICE_DIRECT) break;
+      if (SDL_GetTouchDeviceType(event.tfinger.touchId) > SDL_TOUCH_DEVICE_DIRECT) break;
       const Box window = Box::of(display_size());
       app_.press({event.tfinger.x * window.right, event.tfinger.y * window.bottom}, display_size());
       break;
@@ -144,6 +144,7 @@ void Desktop::handle(const SDL_Event& event) {
 }
 
 void Desktop::paint_if_changed() {
+  if ((SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED) != 0) return;
   DrawList picture = app_.picture();
   if (picture == painted_) return;
   painter_.paint(*renderer_, picture);

@@ -39,7 +39,7 @@ Uint8* row(const SDL_Surface& surface, int y) {
   return static_cast<Uint8*>(surface.pixels) + std::ptrdiff_t{y} * surface.pitch;
 }
 
-/// An odd last row or column, which is clear margin, is left out.
+/// An odd last row or column is left out.
 sdl::Surface halved(const SDL_Surface& whole) {
   const bool has_alpha = whole.format->Amask != 0;
   const std::ptrdiff_t size = whole.format->BytesPerPixel;

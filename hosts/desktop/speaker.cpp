@@ -1,42 +1,84 @@
 #include "desktop/speaker.hpp"
 
+#include <SDL_mixer.h>
+
+#include <map>
+#include <stdexcept>
+
 #include "assets/sounds.hpp"
 #include "desktop/baked.hpp"
+#include "desktop/sdl.hpp"
+
+// SDL_mixer is loaded after the first picture. Linked in, its many music libraries would add a
+// tenth to the time from launch to logo.
+#define MIXER(function) find<decltype(function)>(#function)
 
 namespace six {
 namespace {
 
+constexpr const char* kLibrary = "libSDL2_mixer-2.0.so.0";
 constexpr int kSampleRate = 44100;
 constexpr int kBufferSamples = 1024;
 /// Enough for three capture shows, a walk and applause at once.
 constexpr int kVoices = 24;
+constexpr int kAnyVoice = -1;
 
 }  // namespace
 
-Speaker::~Speaker() {
-  if (chunks_.empty()) return;
-  chunks_.clear();
-  Mix_CloseAudio();
-}
+/// An open audio device. Each voice is grouped by the sound that it plays.
+class Speaker::Mixer {
+ public:
+  Mixer() {
+    if (MIXER(Mix_OpenAudio)(kSampleRate, MIX_DEFAULT_FORMAT, 1, kBufferSamples) != 0) {
+      sdl::fail("open an audio device");
+    }
+    MIXER(Mix_AllocateChannels)(kVoices);
+    for (const SoundInfo& sound : kSounds) {
+      chunks_[sound.id] = MIXER(Mix_LoadWAV_RW)(sdl::reader(baked::sound(sound.id)), 1);
+    }
+  }
+
+  ~Mixer() {
+    for (const auto& [sound, chunk] : chunks_) MIXER(Mix_FreeChunk)(chunk);
+    MIXER(Mix_CloseAudio)();
+  }
+
+  void start(Sound sound, int repeats) {
+    const int voice = MIXER(Mix_PlayChannel)(kAnyVoice, chunks_.at(sound), repeats);
+    if (voice >= 0) MIXER(Mix_GroupChannel)(voice, static_cast<int>(sound));
+  }
+
+  void stop(Sound sound) { MIXER(Mix_HaltGroup)(static_cast<int>(sound)); }
+
+ private:
+  template <class Function>
+  Function* find(const char* name) const {
+    return reinterpret_cast<Function*>(
+        sdl::made(SDL_LoadFunction(library_, name), "use SDL_mixer"));
+  }
+
+  void* library_ =
+      sdl::made(SDL_LoadObject(kLibrary), "load SDL_mixer");  ///< Stays until the exit.
+  std::map<Sound, Mix_Chunk*> chunks_;
+};
+
+Speaker::Speaker() = default;
+Speaker::~Speaker() = default;
 
 void Speaker::open() {
-  if (Mix_OpenAudioDevice(kSampleRate, MIX_DEFAULT_FORMAT, 1, kBufferSamples, nullptr, 0) != 0)
-    return;
-  Mix_AllocateChannels(kVoices);
-  for (const SoundInfo& sound : kSounds) {
-    chunks_[sound.id].reset(
-        sdl::made(Mix_LoadWAV_RW(sdl::reader(baked::sound(sound.id)), 1), "decode a sound"));
+  try {
+    mixer_ = std::make_unique<Mixer>();
+  } catch (const std::runtime_error& error) {
+    SDL_Log("double-six: playing without sound; %s", error.what());
   }
 }
 
 void Speaker::stop(Sound sound) {
-  if (!chunks_.empty()) Mix_HaltGroup(static_cast<int>(sound));
+  if (mixer_) mixer_->stop(sound);
 }
 
 void Speaker::start(Sound sound, int repeats) {
-  if (chunks_.empty()) return;
-  const int voice = Mix_PlayChannel(-1, chunks_.at(sound).get(), repeats);
-  if (voice >= 0) Mix_GroupChannel(voice, static_cast<int>(sound));
+  if (mixer_) mixer_->start(sound, repeats);
 }
 
 }  // namespace six

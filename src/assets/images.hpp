@@ -7,6 +7,11 @@
 
 namespace six {
 
+/// `sbg` has a frame for each theme on each level: normal, easy, war.
+inline constexpr int kThemeCount = 9;
+/// `smulti` has a frame for each mix of colours in each piece style.
+inline constexpr int kMixCount = 12;
+
 // clang-format off
 enum class Image : std::uint8_t {
   // Menus and dialogs
@@ -26,7 +31,7 @@ enum class Image : std::uint8_t {
   smouton, s4l, spunch,
 };
 
-/// Names and frame counts. A test holds the baked drawings to this table.
+/// Names and frame counts. The desktop program does not compile if the baked drawings differ.
 inline constexpr auto kImages = [] {
   using enum Image;
   return std::to_array<ImageInfo>({

@@ -9,6 +9,7 @@
 namespace six {
 
 /// Every kind of actor. Families stand together, by number or in the order b, w, y, r.
+/// Some are spares that nothing creates: `oalarm`, `opunch` and the parts of the menu panels.
 enum class Kind : std::uint8_t {
   // clang-format off
   // Start-up and main menu

@@ -8,7 +8,8 @@
 
 namespace six {
 
-/// The numbers of `sj` (1), `crowd` (5) and `shake_dice` (31) are fixed.
+/// The three sounds that are ever stopped have traditional numbers: `sj` 1, `crowd` 5 and
+/// `shake_dice` 31.
 enum class Sound : std::uint8_t {
   // clang-format off
   srollingdice, sj, applause, boing, kick, crowd, gun, woman_scream, fart, slap, sshorse, sdoorhit,

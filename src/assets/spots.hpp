@@ -48,9 +48,11 @@ constexpr Point column_spot(Colour colour, int depth) {
 
 constexpr int start_square(Colour colour) { return index(colour) * kQuarterLength; }
 
-/// The second marked square of a colour, four before its start square.
+/// Each colour has a second marked square, so many before its start square.
+inline constexpr int kSecondSquareLead = 4;
+
 constexpr int second_square(Colour colour) {
-  return (start_square(colour) + kRingLength - 4) % kRingLength;
+  return (start_square(colour) + kRingLength - kSecondSquareLead) % kRingLength;
 }
 
 constexpr Point yard_spot(Colour colour, int number) {

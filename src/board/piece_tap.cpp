@@ -26,7 +26,7 @@ void tap(World& world, Piece& piece) {
   Record& record = world.record;
   const Colour colour = piece.colour();
   if (!record.die_waits || record.joueur != move_code(colour)) return;
-  const Die die = nth(Die::first, record.deencours - 1);
+  const Die die = record.waiting_die();
   if (!piece.jouable[die] || piece.has_captured()) return;
 
   record.die_waits = false;

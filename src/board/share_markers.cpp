@@ -29,8 +29,7 @@ std::string read_out(const Record& record) {
   return text;
 }
 
-}  // namespace
-
+/// 0 for fewer than two colours on the square, else 1..11 by which they are.
 int colour_mix(const Record& record, int square) {
   unsigned present = 0;
   for (const Team& team : record.oj) {
@@ -41,6 +40,8 @@ int colour_mix(const Record& record, int square) {
   const auto* const mix = std::find(kMixes.begin(), kMixes.end(), present);
   return mix == kMixes.end() ? 0 : static_cast<int>(mix - kMixes.begin()) + 1;
 }
+
+}  // namespace
 
 void recount(World& world, Row row) {
   Record& record = world.record;

@@ -9,9 +9,6 @@ namespace six {
 
 enum class Row : std::uint8_t { start, second };
 
-/// 0 for fewer than two colours on the square, else 1..11 by which they are.
-int colour_mix(const Record& record, int square);
-
 void recount(World& world, Row row);
 /// Recounts the row that holds the square, if either does.
 void recount_row_of(World& world, int square);

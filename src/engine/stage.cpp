@@ -100,8 +100,9 @@ Actor& Stage::the(Kind kind) const {
 
 bool Stage::at_rest() const {
   return !held_ && std::none_of(active_.begin(), active_.end(), [](const Actor* actor) {
-    return actor->timeline_ || actor->moving() || actor->image_speed_ != 0 ||
-           actor->spot_ != actor->last_spot_;
+    const bool stirs =
+        actor->moving() || actor->image_speed_ != 0 || actor->spot_ != actor->last_spot_;
+    return actor->timeline_ || (actor->visible && stirs);
   });
 }
 

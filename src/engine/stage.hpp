@@ -75,7 +75,7 @@ class Stage {
   const ScreenInfo& screen_info() const { return catalogue_[screen_]; }
   Screen screen() const { return screen_; }
   bool ended() const { return ended_; }
-  /// Whether steps would change nothing until the next input.
+  /// Whether steps would change nothing that shows until the next input.
   bool at_rest() const;
 
  private:

@@ -1,5 +1,6 @@
 #include <array>
 
+#include "assets/images.hpp"
 #include "menus/cards.hpp"
 #include "menus/menus.hpp"
 
@@ -14,9 +15,9 @@ struct LevelButton {
 };
 
 constexpr std::array<LevelButton, 3> kLevelButtons{{
-    {Kind::o01facile, Level::easy, 9, true},
+    {Kind::o01facile, Level::easy, kThemeCount, true},
     {Kind::o02normal, Level::normal, 0, false},
-    {Kind::o03guerre, Level::war, 18, true},
+    {Kind::o03guerre, Level::war, 2 * kThemeCount, true},
 }};
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Three choices on one screen, each replacing the last: colours, background, piece style.
 #include <array>
 
+#include "assets/images.hpp"
 #include "menus/cards.hpp"
 #include "menus/menus.hpp"
 
@@ -29,13 +30,12 @@ struct StyleButton {
   Kind kind;
   Point spot;
   int pieces;
-  int piecesmulti;
 };
 
 constexpr std::array<StyleButton, 3> kStyleButtons{{
-    {opieces1, {472, 380}, 1, 0},
-    {opieces2, {809, 380}, 2, 12},
-    {opieces3, {1146, 380}, 3, 24},
+    {opieces1, {472, 380}, 1},
+    {opieces2, {809, 380}, 2},
+    {opieces3, {1146, 380}, 3},
 }};
 
 void clear_away(Stage& stage, Kind first_button, Kind last_button, Kind arrow) {
@@ -71,7 +71,7 @@ void choose_background(World& world, Kind button) {
 
 void choose_style(World& world, const StyleButton& button) {
   world.record.pieces = button.pieces;
-  world.record.piecesmulti = button.piecesmulti;
+  world.record.piecesmulti = (button.pieces - 1) * kMixCount;
   world.go_to(Screen::rplateau);
 }
 

@@ -32,6 +32,18 @@ void offer_choice(World& world, Colour colour, Die die) {
   leave_one_per_stack(world, colour, die);
 }
 
+/// The number of the piece that takes the die without being asked, or 0. A piece in its yard
+/// always waits for a tap.
+int automatic_mover(const Team& team, Die die) {
+  const Piece* only = nullptr;
+  for (const Piece& piece : team) {
+    if (!piece.jouable[die]) continue;
+    if (only != nullptr || piece.in_yard()) return 0;
+    only = &piece;
+  }
+  return only != nullptr ? only->number() : 0;
+}
+
 }  // namespace
 
 bool flag_users(Record& record, Colour colour, Die die) {
@@ -41,16 +53,6 @@ bool flag_users(Record& record, Colour colour, Die die) {
     any = any || piece.jouable[die];
   }
   return any;
-}
-
-int automatic_mover(const Team& team, Die die) {
-  const Piece* only = nullptr;
-  for (const Piece& piece : team) {
-    if (!piece.jouable[die]) continue;
-    if (only != nullptr || piece.in_yard()) return 0;
-    only = &piece;
-  }
-  return only != nullptr ? only->number() : 0;
 }
 
 void open_die(World& world, Colour colour, Die die) {

@@ -8,10 +8,6 @@ namespace six {
 /// Works out which of the colour's pieces may use the die. Returns whether any may.
 bool flag_users(Record& record, Colour colour, Die die);
 
-/// The number of the piece that takes the die without being asked, or 0. A piece in its yard
-/// always waits for a tap.
-int automatic_mover(const Team& team, Die die);
-
 /// For a die that some piece may use.
 void open_die(World& world, Colour colour, Die die);
 

@@ -71,6 +71,7 @@ struct Record {
   /// A spot of the wide layout, in this layout.
   constexpr Point shifted(Point spot) const { return {spot.x - origine, spot.y}; }
   constexpr bool plays(Colour colour) const { return play1[colour] > 0; }
+  constexpr Die waiting_die() const { return nth(Die::first, deencours - 1); }
   constexpr Piece& piece(Colour colour, int number) {
     return oj[colour][static_cast<std::size_t>(number - 1)];
   }

@@ -19,7 +19,7 @@ constexpr bool is_start_square(int position) {
   return on_ring(position) && position % kQuarterLength == 0;
 }
 constexpr bool is_second_square(int position) {
-  return on_ring(position) && position % kQuarterLength == second_square(Colour::w);
+  return on_ring(position) && is_start_square((position + kSecondSquareLead) % kRingLength);
 }
 
 /// The square that a piece stands on after `casej` steps.

@@ -1,4 +1,5 @@
 // The timeline numbers. Timelines start one another by number, so they need not know each other.
+// Scripts read these numbers from the driver, so none may move.
 #pragma once
 
 #include <cstdint>

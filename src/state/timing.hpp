@@ -21,14 +21,17 @@ inline constexpr double kWalkSpeed = 25;
 inline constexpr double kSlowWalkSpeed = 20;
 constexpr double entry_speed(int piece) { return piece == kPiecesPerColour ? 60 : 50; }
 
+/// A rolling die's speed after each of the five moments that slow it.
+inline constexpr std::array kSlowing{60.0, 45.0, 30.0, 15.0, 0.0};
+
 struct Throw {
-  int quiet;     ///< The shaking stops.
-  int slow;      ///< The dice slow to 60,
-  int hand_out;  ///< 45,
-  int slower;    ///< 30,
-  int faces;     ///< 15,
-  int rest;      ///< and 0.
-  int hand_in;   ///< After a double six.
+  int quiet;  ///< The shaking stops.
+  int slow;   ///< This and the next four slow the dice.
+  int hand_out;
+  int slower;
+  int faces;
+  int rest;
+  int hand_in;  ///< After a double six.
   int end;
 };
 

@@ -1,6 +1,5 @@
 #include "turn/prototype.hpp"
 
-#include <array>
 #include <cstddef>
 #include <utility>
 #include <vector>
@@ -68,11 +67,10 @@ void install_turn(World& world, Colour colour) {
 }
 
 void install_dice_test(World& world) {
-  constexpr std::array kSpeeds{60, 45, 30, 15, 0};
   constexpr std::size_t kFacesMoment = 3;
   std::vector<Moment> moments;
-  for (std::size_t moment = 0; moment < kSpeeds.size(); ++moment) {
-    const auto slow = [&world, moment, speed = kSpeeds[moment]](Actor&) {
+  for (std::size_t moment = 0; moment < timing::kSlowing.size(); ++moment) {
+    const auto slow = [&world, moment, speed = timing::kSlowing[moment]](Actor&) {
       for (const Die die : dice_of(Pair::third)) world.die(die).set_speed(speed);
       if (moment != kFacesMoment) return;
       world.die(Die::fifth).show({Image::sdice5});

@@ -1,6 +1,7 @@
 // A pair's way from the throw to rest, and what follows: another pair, or the first die.
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <span>
 #include <utility>
 #include <vector>
@@ -41,9 +42,9 @@ class Throw {
     };
     at(0, &Throw::rattle);
     at(when.quiet, &Throw::land);
-    at(when.slow, &Throw::slow_to<60>);
+    at(when.slow, &Throw::slow_down<0>);
     at(when.hand_out, &Throw::withdraw_hand);
-    at(when.slower, &Throw::slow_to<30>);
+    at(when.slower, &Throw::slow_down<2>);
     if (is_among(kStopStepSound)) at(when.slower + 1, &Throw::stop_step_sound);
     at(when.faces, &Throw::show_faces);
     at(when.rest, &Throw::rest);
@@ -61,7 +62,7 @@ class Throw {
   }
 
   void withdraw_hand() const {
-    slow_to<45>();
+    slow_down<1>();
     world_.hand(colour_).follow(paths::hand_out(colour_), timing::kHandSpeed);
   }
 
@@ -78,7 +79,7 @@ class Throw {
         if (!is_thrown(die)) record.vdice[die] = kNotThrown;
       }
     }
-    slow_to<15>();
+    slow_down<3>();
     for (const Die die : dice_of(pair_)) {
       world_.die(die).show({nth(Image::sdice1, record.vdice[die] - 1)});
     }
@@ -86,7 +87,7 @@ class Throw {
   }
 
   void rest() const {
-    slow_to<0>();
+    slow_down<4>();
     if (is_among(kPutHandHomeTwice)) put_hand_home(world_, colour_);
   }
 
@@ -128,9 +129,9 @@ class Throw {
     thrower.start(timeline_after(colour_, Die::first), timing::kAfterUselessDie);
   }
 
-  template <int kSpeed>
-  void slow_to() const {
-    for (const Die die : dice_of(pair_)) world_.die(die).set_speed(kSpeed);
+  template <std::size_t kStage>
+  void slow_down() const {
+    for (const Die die : dice_of(pair_)) world_.die(die).set_speed(timing::kSlowing[kStage]);
   }
 
   void set_depth(int depth) const {

@@ -9,7 +9,6 @@ import hashlib
 import io
 import itertools
 import json
-import os
 import subprocess
 import sys
 import tomllib
@@ -20,6 +19,7 @@ from pathlib import Path
 from PIL import Image, ImageChops, ImageFilter
 
 from drawing import ART, DrawingError, flatten, holds
+from files import whole
 
 COLOURS = "bwyr"
 FONT = "Quicksand"
@@ -111,8 +111,8 @@ def _bleed(image):
 
 def _render(picture, folder):
     """Writes the picture without its empty margins. Returns the box it covers, None if blank."""
-    note = folder / f"{picture.name}.json"
-    if note.exists():
+    note, file = folder / f"{picture.name}.json", folder / f"{picture.name}.webp"
+    if note.exists() and file.exists():
         return json.loads(note.read_text())
     left, top, width, height = picture.view
     size = [str(round(side * picture.density)) for side in (width, height)]
@@ -125,12 +125,12 @@ def _render(picture, folder):
         x0, y0 = max(drawn[0] - 2, 0), max(drawn[1] - 2, 0)
         x1, y1 = min(drawn[2] + 2, image.width), min(drawn[3] + 2, image.height)
         trimmed = _coarsen_edges(_bleed(image.crop((x0, y0, x1, y1))))
-        trimmed.save(folder / f"{picture.name}.webp", quality=picture.quality, method=6, exact=True)
+        with whole(file) as unfinished:
+            trimmed.save(unfinished, quality=picture.quality, method=6, exact=True)
         across, down = width / image.width, height / image.height
         box = [left + x0 * across, top + y0 * down, (x1 - x0) * across, (y1 - y0) * down]
-    unfinished = note.with_suffix(f".{os.getpid()}")
-    unfinished.write_text(json.dumps(box))
-    unfinished.replace(note)
+    with whole(note) as unfinished:
+        unfinished.write_text(json.dumps(box))
     return box
 
 
@@ -162,7 +162,8 @@ def main():
         catalogue = bake(plan(), folder)
     except DrawingError as error:
         sys.exit(f"art: {error}")
-    (folder / "images.json").write_text(json.dumps(catalogue, separators=(",", ":")))
+    with whole(folder / "images.json") as unfinished:
+        unfinished.write_text(json.dumps(catalogue, separators=(",", ":")))
 
 
 if __name__ == "__main__":

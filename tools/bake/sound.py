@@ -9,6 +9,8 @@ import sys
 from concurrent.futures import ProcessPoolExecutor
 from pathlib import Path
 
+from files import whole
+
 # The repository goes first, or "sound" would mean this script and not the package of recipes.
 sys.path.insert(0, str(Path(__file__).resolve().parents[2]))
 os.environ.setdefault("OPENBLAS_NUM_THREADS", "1")  # the processes already fill the cores
@@ -35,8 +37,9 @@ def bake(name, folder):
     """A loop is kept as WAV, because MP3 pads both ends and would leave a gap each time round."""
     recipe = RECIPES[name]
     file, encoding = (f"{name}.wav", WAV) if recipe.loop else (f"{name}.mp3", MP3)
-    command = ["sox", "-D", "-t", "f64", "-r", str(RATE), "-c", "1", "-", *encoding, folder / file]
-    subprocess.run(command, input=recipe.render().tobytes(), check=True, capture_output=True)
+    with whole(folder / file) as unfinished:
+        command = ["sox", "-D", "-t", "f64", "-r", str(RATE), "-c", "1", "-", *encoding, unfinished]
+        subprocess.run(command, input=recipe.render().tobytes(), check=True, capture_output=True)
     return file
 
 
@@ -53,7 +56,8 @@ def main():
         sys.exit(f"sound: {error}")
     except subprocess.CalledProcessError as error:
         sys.exit(f"sound: {error.cmd[0]} failed: {error.stderr.decode().strip()}")
-    (folder / "sounds.json").write_text(json.dumps(files, indent=1, sort_keys=True) + "\n")
+    with whole(folder / "sounds.json") as unfinished:
+        unfinished.write_text(json.dumps(files, indent=1, sort_keys=True) + "\n")
 
 
 if __name__ == "__main__":

@@ -33,11 +33,10 @@ Function* real(Function* /*ours*/, const char* name) {
 
 void tap(Size window, Point spot) {
   const Point point = Viewport::fit(kWideScreen, window).to_window(spot);
-  for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+  for (const Uint32 type : {SDL_FINGERDOWN, SDL_FINGERUP}) {
     SDL_Event event{.type = type};
-    event.button.button = SDL_BUTTON_LEFT;
-    event.button.x = static_cast<int>(point.x);
-    event.button.y = static_cast<int>(point.y);
+    event.tfinger.x = static_cast<float>(point.x / window.width);
+    event.tfinger.y = static_cast<float>(point.y / window.height);
     SDL_PushEvent(&event);
   }
 }

@@ -11,7 +11,7 @@ from pathlib import Path
 
 BUILD = Path(__file__).resolve().parents[2] / "build" / "release"
 PROGRAM = BUILD / "double-six"
-LAUNCHES = 21
+LAUNCHES = 41
 REST_SECONDS = 10
 REPLAYS = 20
 FRAME_SECONDS = 1 / 60

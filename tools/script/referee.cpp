@@ -114,7 +114,7 @@ void Referee::check_dice() {
       require(before_.joueur == move_code(colour), "a piece moves out of turn");
 
       if (was.in_yard()) {
-        const Die die = nth(Die::first, record.deencours - 1);
+        const Die die = record.waiting_die();
         require(record.vdice[die] == kSix, "a piece enters without a six");
         note_use(die);
         continue;
@@ -174,7 +174,7 @@ void Referee::check_progress() {
       const Actor& actor = game_.world.actor(piece);
       const auto markers = game_.stage.all(nth(Kind::ob1, piece.number() - 1));
       const bool marked = markers.size() == 1 && markers.front()->spot() == actor.spot();
-      reachable |= marked && piece.jouable[nth(Die::first, record.deencours - 1)] && can_tap(actor);
+      reachable |= marked && piece.jouable[record.waiting_die()] && can_tap(actor);
     }
   }
   require(reachable, "the match is stuck");

@@ -1,6 +1,10 @@
 #include "script/scripted_game.hpp"
 
+#include <stdexcept>
+#include <string>
+
 #include "game/app.hpp"
+#include "state/timing.hpp"
 
 namespace six {
 
@@ -17,8 +21,18 @@ void ScriptedGame::tap(Point point) {
   stage.release();
 }
 
+void ScriptedGame::tap(Kind kind) {
+  if (!has(kind))
+    throw std::logic_error("no " + std::string(stage.catalogue()[kind].name) + " to tap");
+  tap(stage.all(kind).front()->box().centre());
+}
+
+void ScriptedGame::wait_for_main_menu() {
+  for (int waited = 0; waited <= timing::kLogo && !has(Kind::oplay); ++waited) step();
+}
+
 void ScriptedGame::start_match(const Choices& choices) {
-  while (!has(Kind::oplay)) step();
+  wait_for_main_menu();
   tap(Kind::oplay);
   tap(nth(Kind::o01facile, index(choices.level) - index(Level::easy)));
   tap(nth(Kind::o2p, choices.colours - 2));

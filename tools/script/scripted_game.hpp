@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "game/game.hpp"
 #include "script/scripted_host.hpp"
 
@@ -26,7 +24,8 @@ class ScriptedGame {
   void step(int count = 1);
   void tap(Point point);
   /// Taps the middle of the oldest actor of that kind.
-  void tap(Kind kind) { tap(stage.all(kind).front()->box().centre()); }
+  void tap(Kind kind);
+  void wait_for_main_menu();
   /// Waits for the main menu, and taps from there to the board.
   void start_match(const Choices& choices);
 

@@ -163,7 +163,6 @@ Tally& Tally::operator+=(const Tally& other) {
   captures += other.captures;
   triple_captures += other.triple_captures;
   third_pairs += other.third_pairs;
-  signature ^= other.signature;
   return *this;
 }
 

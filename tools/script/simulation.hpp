@@ -27,7 +27,7 @@ struct Tally {
   long captures = 0;
   long triple_captures = 0;
   long third_pairs = 0;
-  std::uint64_t signature = 0;  ///< A hash of everything that happened.
+  std::uint64_t signature = 0;  ///< A hash of everything that happened. Not added up.
 
   Tally& operator+=(const Tally& other);
 };

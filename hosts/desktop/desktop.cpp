@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "assets/images.hpp"
+#include "desktop/decode.hpp"
 #include "engine/viewport.hpp"
 
 namespace six {

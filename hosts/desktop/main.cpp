@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <exception>
 #include <iostream>
 
@@ -9,6 +11,7 @@ namespace {
 
 constexpr int kFailure = 1;
 constexpr int kBadUsage = 2;
+constexpr int kLargeBlockBytes = 256 << 10;
 
 constexpr const char* kHelp = R"(Usage: double-six [OPTION]...
 A dice race for two to four people round one screen.
@@ -35,6 +38,8 @@ int main(int argc, char* argv[]) try {
   } else if (options.version) {
     std::cout << "Double Six " DOUBLE_SIX_VERSION "\n\n" << six::baked::credits();
   } else {
+    // Left to adapt, the allocator keeps the memory of every large picture that it has decoded.
+    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
     six::Desktop(options).run();
   }
   return 0;

@@ -27,11 +27,12 @@ SDL_Rect rounded(const SDL_FRect& rect) {
 
 void Painter::prepare(const DrawList& list, Size output) {
   pictures_.begin(Viewport::fit(list.screen, output).scale);
+  for (const Sprite& sprite : list.sprites) expect(sprite.image, sprite.frame);
+  // So that an animation finds its next frames decoded. The board's frames are choices, not motion.
   for (const Sprite& sprite : list.sprites) {
-    for (const baked::Layer& layer : baked::layers(sprite.image, sprite.frame)) {
-      pictures_.expect(layer);
+    for (int ahead = 1; ahead <= kFramesAhead && sprite.image != Image::sbg; ++ahead) {
+      expect(sprite.image, (sprite.frame + ahead) % game_catalogue()[sprite.image].frames);
     }
-    expect_next_frames(sprite);
   }
   pictures_.make_room();
 }
@@ -56,15 +57,8 @@ void Painter::paint(SDL_Renderer& renderer, const DrawList& list) {
   }
 }
 
-/// So that an animation finds them decoded. The frames of the board are choices, not motion.
-void Painter::expect_next_frames(const Sprite& sprite) {
-  if (sprite.image == Image::sbg) return;
-  const int frames = game_catalogue()[sprite.image].frames;
-  for (int ahead = 1; ahead <= kFramesAhead; ++ahead) {
-    for (const baked::Layer& layer : baked::layers(sprite.image, (sprite.frame + ahead) % frames)) {
-      pictures_.expect(layer);
-    }
-  }
+void Painter::expect(Image image, int frame) {
+  for (const baked::Layer& layer : baked::layers(image, frame)) pictures_.expect(layer);
 }
 
 }  // namespace six

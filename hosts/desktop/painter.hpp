@@ -15,7 +15,7 @@ class Painter {
   void paint(SDL_Renderer& renderer, const DrawList& list);
 
  private:
-  void expect_next_frames(const Sprite& sprite);
+  void expect(Image image, int frame);
 
   Pictures pictures_;
 };

@@ -3,70 +3,34 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <numeric>
+#include <utility>
+
+#include "desktop/decode.hpp"
 
 namespace six {
 namespace {
 
-constexpr std::size_t kBudgetBytes = std::size_t{48} << 20;
+constexpr std::size_t kSpareBytes = std::size_t{16} << 20;
 constexpr double kBakedScale = 2;
-constexpr double kSmallestScale = 0.25;
-constexpr int kAlpha = 3;
+constexpr double kScaleStep = 0.25;
 constexpr int kBytesPerPixel = 4;
 
-/// Averages four RGB or RGBA pixels, giving clear ones next to no say in the colour.
-void average(const std::array<const Uint8*, 4>& block, bool has_alpha, Uint8* out) {
-  int red = 0;
-  int green = 0;
-  int blue = 0;
-  int weights = 0;
-  for (const Uint8* pixel : block) {
-    const int weight = has_alpha ? pixel[kAlpha] + 1 : 1;
-    red += pixel[0] * weight;
-    green += pixel[1] * weight;
-    blue += pixel[2] * weight;
-    weights += weight;
+/// In strips, because SDL converts whatever it is given into a second copy first.
+sdl::Texture upload(SDL_Renderer& renderer, const SDL_Surface& surface) {
+  constexpr int kStripRows = 128;
+  sdl::Texture texture(sdl::made(SDL_CreateTexture(&renderer, surface.format->format,
+                                                   SDL_TEXTUREACCESS_STATIC, surface.w, surface.h),
+                                 "make a texture"));
+  if (surface.format->Amask != 0) SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+  for (int y = 0; y < surface.h; y += kStripRows) {
+    const SDL_Rect strip{0, y, surface.w, std::min(kStripRows, surface.h - y)};
+    SDL_UpdateTexture(texture.get(), &strip, sdl::row(surface, y), surface.pitch);
   }
-  out[0] = static_cast<Uint8>(red / weights);
-  out[1] = static_cast<Uint8>(green / weights);
-  out[2] = static_cast<Uint8>(blue / weights);
-  if (has_alpha) out[kAlpha] = static_cast<Uint8>(weights / 4 - 1);
-}
-
-Uint8* row(const SDL_Surface& surface, int y) {
-  return static_cast<Uint8*>(surface.pixels) + std::ptrdiff_t{y} * surface.pitch;
-}
-
-/// An odd last row or column is left out.
-sdl::Surface halved(const SDL_Surface& whole) {
-  const bool has_alpha = whole.format->Amask != 0;
-  const std::ptrdiff_t size = whole.format->BytesPerPixel;
-  sdl::Surface half(sdl::made(
-      SDL_CreateRGBSurfaceWithFormat(0, whole.w / 2, whole.h / 2, 0, whole.format->format),
-      "shrink a picture"));
-  for (int y = 0; y < half->h; ++y) {
-    const Uint8* upper = row(whole, 2 * y);
-    const Uint8* lower = row(whole, 2 * y + 1);
-    Uint8* out = row(*half, y);
-    for (int left = half->w; left > 0; --left, upper += 2 * size, lower += 2 * size, out += size) {
-      average({upper, upper + size, lower, lower + size}, has_alpha, out);
-    }
-  }
-  return half;
+  return texture;
 }
 
 }  // namespace
-
-sdl::Surface decode(const baked::Layer& layer, double scale) {
-  sdl::Surface surface(
-      sdl::made(IMG_LoadTyped_RW(sdl::reader(layer.webp), 1, "WEBP"), "decode a picture"));
-  const double needed = std::floor((layer.box.right - layer.box.left) * scale);
-  while (std::min(surface->w, surface->h) > 1 && surface->w >= 2 * needed)
-    surface = halved(*surface);
-  return surface;
-}
 
 Pictures::Pictures() {
   // Not thread-safe, so it must not be left to the first decoding.
@@ -76,9 +40,8 @@ Pictures::Pictures() {
 
 void Pictures::begin(double scale) {
   ++painting_;
-  // In powers of two, so that dragging a window's edge does not decode everything again and again.
-  const double rounded =
-      std::clamp(std::exp2(std::ceil(std::log2(scale))), kSmallestScale, kBakedScale);
+  // In steps, so that dragging a window's edge does not decode everything again and again.
+  const double rounded = std::min(std::ceil(scale / kScaleStep) * kScaleStep, kBakedScale);
   if (rounded != scale_) entries_.clear();
   scale_ = rounded;
 }
@@ -91,18 +54,19 @@ void Pictures::expect(const baked::Layer& layer) {
   const Box box = layer.box.placed({}, scale_);
   entry.bytes =
       static_cast<std::size_t>((box.right - box.left) * (box.bottom - box.top)) * kBytesPerPixel;
-  entry.decoding = std::async(std::launch::async, decode, layer, scale_);
+  entry.decoding = std::async(std::launch::deferred, decode, layer, scale_);
+  worker_.add([decoding = entry.decoding] { decoding.wait(); });
 }
 
 void Pictures::make_room() {
-  std::size_t bytes =
-      std::accumulate(entries_.begin(), entries_.end(), std::size_t{0},
-                      [](auto sum, const auto& each) { return sum + each.second.bytes; });
-  while (bytes > kBudgetBytes) {
+  std::size_t bytes = 0;
+  for (const auto& [file, entry] : entries_) {
+    if (entry.last_expected != painting_) bytes += entry.bytes;
+  }
+  while (bytes > kSpareBytes) {
     const auto stalest = std::min_element(entries_.begin(), entries_.end(), [](auto& a, auto& b) {
       return a.second.last_expected < b.second.last_expected;
     });
-    if (stalest->second.last_expected == painting_) return;
     bytes -= stalest->second.bytes;
     entries_.erase(stalest);
   }
@@ -110,11 +74,7 @@ void Pictures::make_room() {
 
 SDL_Texture& Pictures::texture(SDL_Renderer& renderer, const baked::Layer& layer) {
   Entry& entry = entries_.at(layer.webp.data());
-  if (!entry.texture) {
-    const sdl::Surface surface = entry.decoding.get();
-    entry.texture.reset(
-        sdl::made(SDL_CreateTextureFromSurface(&renderer, surface.get()), "make a texture"));
-  }
+  if (!entry.texture) entry.texture = upload(renderer, *std::exchange(entry.decoding, {}).get());
   return *entry.texture;
 }
 

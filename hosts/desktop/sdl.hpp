@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <cstddef>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -29,6 +30,10 @@ template <class Thing>
 Thing* made(Thing* thing, const char* doing) {
   if (thing == nullptr) fail(doing);
   return thing;
+}
+
+inline Uint8* row(const SDL_Surface& surface, std::ptrdiff_t y) {
+  return static_cast<Uint8*>(surface.pixels) + y * surface.pitch;
 }
 
 inline SDL_RWops* reader(std::string_view bytes) {

@@ -4,7 +4,7 @@
 #include <chrono>
 
 #include "assets/images.hpp"
-#include "desktop/pictures.hpp"
+#include "desktop/decode.hpp"
 #include "script/simulation.hpp"
 
 namespace six {

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <utility>
 
 #include "assets/spots.hpp"
 #include "engine/viewport.hpp"
@@ -16,9 +17,12 @@ namespace {
 
 using namespace six;
 
+/// Nobody answers a new screen sooner.
+constexpr Uint32 kReactionMs = 300;
+
 double hurried_seconds = 0;
 double events_read_at = 0;
-bool on_board = false;
+double match_began_at = 0;
 
 double now() {
   timespec time{};
@@ -44,11 +48,14 @@ void tap(Size window, Point spot) {
 void play() {
   static Size window;
   if (std::sscanf(SDL_getenv("PROBE_PLAY"), "%dx%d", &window.width, &window.height) != 2) return;
-  if (!on_board) {
-    // Play, then the right-hand card of each menu: war, four colours.
-    for (const Point spot : {Point{805, 665}, {1295, 315}, {1146, 380}}) tap(window, spot);
+  if (match_began_at == 0) {
+    // Play, then the right-hand button of each menu: war, four colours.
+    static bool tries_play = true;
+    real(SDL_Delay, "SDL_Delay")(kReactionMs);
+    tap(window, std::exchange(tries_play, !tries_play) ? Point{805, 665} : Point{1250, 350});
     return;
   }
+  if (now() < match_began_at + kReactionMs / 1000.0) return;
   tap(window, {480, 600});  // Yes, play again.
   for (const Colour colour : kColours) {
     tap(window, kHandRest[colour]);
@@ -69,8 +76,8 @@ void SDL_RenderPresent(SDL_Renderer* renderer) {
 
 int SDL_PollEvent(SDL_Event* event) {
   const int got = real(SDL_PollEvent, "SDL_PollEvent")(event);
-  events_read_at = now();
   if (got == 0 && SDL_getenv("PROBE_PLAY") != nullptr) play();
+  events_read_at = now();
   return got;
 }
 
@@ -85,7 +92,7 @@ std::chrono::steady_clock::time_point std::chrono::steady_clock::now() noexcept 
 
 // The game reads the wall clock once for each match.
 std::tm* localtime(const std::time_t* timer) noexcept {
-  on_board = true;
+  match_began_at = now();
   std::printf("match %f\n", now());
   return real(localtime, "localtime")(timer);
 }

@@ -66,8 +66,8 @@ def one_match(game, size):
         for what, *numbers in reports(process):
             matches += what == "match"
             if matches == 2:
-                # The first picture decodes the board itself, before anything moves.
-                return megabytes(process, "VmHWM"), preparations[1:]
+                # The first picture decodes the board, and the last the closing dialog.
+                return megabytes(process, "VmHWM"), preparations[1:-1]
             if matches == 1 and what == "picture":
                 preparations.append(numbers[1])
 
@@ -99,7 +99,8 @@ def main():
     peak, preparations = one_match(game, options.window)
     print(f"peak memory: {peak - floor_memory:.0f} MB above the floor's {floor_memory:.0f} MB")
     late = sum(seconds > FRAME_SECONDS for seconds in preparations)
-    print(f"preparing a picture: at most {max(preparations) * 1e3:.1f} ms; {late} of {len(preparations)} over a frame")
+    slowest = ", ".join(f"{seconds * 1e3:.1f}" for seconds in sorted(preparations)[-3:])
+    print(f"preparing a picture: {late} of {len(preparations)} took over a frame; the slowest {slowest} ms")
     print("MB after each match:", *(f"{used:.0f}" for used in replays(game, options.window)))
 
 

@@ -5,10 +5,10 @@ import { PHONE, TABLET, until, visit } from "./visit.mjs";
 
 /** A finger that can stay down: `touch("touchStart", point)`, then "touchEnd" or "touchCancel". */
 async function finger(page) {
-  const session = await page.context().newCDPSession(page);
+  const devtools = await page.context().newCDPSession(page);
   return (type, ...points) => {
     const touchPoints = points.map(({ x, y }) => ({ x, y }));
-    return session.send("Input.dispatchTouchEvent", { type, touchPoints });
+    return devtools.send("Input.dispatchTouchEvent", { type, touchPoints });
   };
 }
 

@@ -131,6 +131,8 @@ TEST(PieceTap, IsTakenOnlyWhileADieWaits) {
   });
   EXPECT_EQ(match.piece(ojb1).casej, 10);
   match.tap(ojw1);
+  // Only a move asks whether the piece has captured; an entry does not.
+  match.piece(ojb3).qarfeda = true;
   match.tap(ojb3);
   match.tap(ojb1);
   EXPECT_EQ(match.piece(ojb3).position, 0);

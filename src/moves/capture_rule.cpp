@@ -13,8 +13,9 @@ constexpr int kCodeBase = 100;
 /// When yellow captures one of these pairs, the two swap shows.
 constexpr std::array kSwappedByYellow{1113, 2123, 2223};
 
-/// The look-ahead reads the flags of this die and of all after it. Flags of dice that are used up
-/// are clear in play, so the exceptions tell only when flags are set by other means.
+/// The look-ahead reads the other pieces' flags from die 2 on; blue's after its first die, and
+/// red's second and third pieces' on die 2, from die 3 on. Flags of dice that are used up are clear
+/// in play, so the exceptions tell only when flags are set by other means.
 Die first_look_ahead_flag(const Piece& mover, Die die) {
   const bool blue_after_first = mover.colour() == Colour::b && die != Die::first;
   const bool upper_red_second =

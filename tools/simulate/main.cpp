@@ -1,11 +1,17 @@
 // double-six-simulate MATCHES [FIRST_SEED]: plays seeded scenarios on every core until that many
 // matches have ended, or the referee sees a foul.
+#include <unistd.h>
+
 #include <algorithm>
+#include <array>
+#include <csignal>
 #include <cstdint>
 #include <iostream>
+#include <limits>
 #include <mutex>
 #include <optional>
 #include <sstream>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -13,12 +19,35 @@
 
 namespace {
 
+/// The seed that this thread plays, for the crash report: a failed assertion names it too.
+thread_local std::uint64_t playing = 0;
+
+/// Only what is safe in a signal handler: no allocation, no streams.
+void write_seed_and_die(int signal) {
+  constexpr std::string_view kReplay = "\n  replay: double-six-simulate 1 ";
+  constexpr int kBase = 10;
+  std::array<char, kReplay.size() + std::numeric_limits<std::uint64_t>::digits10 + 2> line{};
+  std::copy(kReplay.begin(), kReplay.end(), line.begin());
+  std::size_t length = kReplay.size();
+  std::uint64_t rest = playing;
+  do {
+    line[length++] = static_cast<char>('0' + rest % kBase);
+    rest /= kBase;
+  } while (rest != 0);
+  std::reverse(line.begin() + kReplay.size(), line.begin() + length);
+  line[length++] = '\n';
+  [[maybe_unused]] const auto written = write(STDERR_FILENO, line.data(), length);
+  std::signal(signal, SIG_DFL);
+  std::raise(signal);
+}
+
 class Campaign {
  public:
   Campaign(long matches, std::uint64_t first_seed) : unplanned_(matches), seed_(first_seed) {}
 
   void work() {
     while (const auto scenario = next()) {
+      playing = scenario->seed;
       try {
         const six::Tally tally = six::simulate(*scenario);
         const std::scoped_lock lock(mutex_);
@@ -67,6 +96,7 @@ int main(int argc, char* argv[]) {
     return 2;
   }
 
+  for (const int signal : {SIGABRT, SIGSEGV, SIGFPE}) std::signal(signal, write_seed_and_die);
   Campaign campaign(matches, first_seed);
   std::vector<std::thread> workers(std::max(std::thread::hardware_concurrency(), 1U));
   for (std::thread& worker : workers) worker = std::thread(&Campaign::work, &campaign);

@@ -19,14 +19,17 @@
 
 namespace {
 
+/// Followed by a seed, the command that plays that scenario again.
+constexpr std::string_view kReplay = "\n  replay: double-six-simulate 1 ";
+
 /// The seed that this thread plays, for the crash report: a failed assertion names it too.
 thread_local std::uint64_t playing = 0;
 
 /// Only what is safe in a signal handler: no allocation, no streams.
 void write_seed_and_die(int signal) {
-  constexpr std::string_view kReplay = "\n  replay: double-six-simulate 1 ";
   constexpr int kBase = 10;
-  std::array<char, kReplay.size() + std::numeric_limits<std::uint64_t>::digits10 + 2> line{};
+  constexpr std::size_t kMostDigits = std::numeric_limits<std::uint64_t>::digits10 + 1;
+  std::array<char, kReplay.size() + kMostDigits + sizeof('\n')> line{};
   std::copy(kReplay.begin(), kReplay.end(), line.begin());
   std::size_t length = kReplay.size();
   std::uint64_t rest = playing;
@@ -54,7 +57,7 @@ class Campaign {
         total_ += tally;
       } catch (const six::Foul& foul) {
         const std::scoped_lock lock(mutex_);
-        std::cerr << foul.what() << "\n  replay: double-six-simulate 1 " << scenario->seed << '\n';
+        std::cerr << foul.what() << kReplay << scenario->seed << '\n';
         fouled_ = true;
       }
     }

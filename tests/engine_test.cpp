@@ -16,6 +16,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 constexpr Kind kBall{0};
 constexpr Kind kButton{1};
@@ -82,6 +83,18 @@ TEST_F(Engine, PressOutsideTheScreenIsIgnoredAndAHeldOneRepeats) {
   stage.release();
   step();
   EXPECT_THAT(log, ElementsAre("held2", "held3"));
+}
+
+TEST_F(Engine, ASecondFingerIsASecondTapThatFollowsTheFirst) {
+  stage.create(kButton, {50, 50});
+  stage.on(Event::tap, kButton, [&](Actor& self) {
+    log.emplace_back("button");
+    stage.create(kBall, self.spot());
+  });
+  stage.on(Event::tap, kBall, note("ball"));
+  stage.press({50, 50});
+  stage.press({50, 50});  // while the first finger is still down
+  EXPECT_THAT(log, UnorderedElementsAre("button", "button", "ball0"));
 }
 
 TEST_F(Engine, StartedTimelineWaitsForTheNextStepOnAnyActor) {

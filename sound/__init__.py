@@ -2,4 +2,4 @@
 from . import crowds, impacts, laughs, openers, table  # noqa: F401 (importing them fills RECIPES)
 from .recipe import RECIPES
 
-__all__ = ['RECIPES']
+__all__ = ["RECIPES"]

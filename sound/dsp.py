@@ -36,7 +36,7 @@ def fade(signal, rise=0.001, fall=0.01):
 
 
 def cut(signal, start, end, rise=0.001, fall=0.02):
-    return fade(signal[samples(start):samples(end)], rise, fall)
+    return fade(signal[samples(start) : samples(end)], rise, fall)
 
 
 def shaped(signal, shape):
@@ -47,17 +47,19 @@ def mix(*layers):
     """Sums layers given as (start, gain, signal)."""
     total = np.zeros(max(samples(start) + len(signal) for start, _, signal in layers))
     for start, gain, signal in layers:
-        total[samples(start):samples(start) + len(signal)] += gain * signal
+        total[samples(start) : samples(start) + len(signal)] += gain * signal
     return total
 
 
 def wrap(signal, seconds):
-    """Folds whatever rings on past the end back onto the start, which makes a loop without a seam."""
+    """Folds whatever rings on past the end back onto the start, which makes a loop without a
+    seam."""
     return np.bincount(np.arange(len(signal)) % samples(seconds), signal)
 
 
 def wander(rng, seconds, rate):
-    """A smooth random drift of about ±1 that turns `rate` times a second: nothing alive holds still."""
+    """A smooth random drift of about ±1 that turns `rate` times a second: nothing alive holds
+    still."""
     knots = rng.standard_normal(int(seconds * rate) + 2)
     position = clock(seconds) * rate
     return np.interp(position - np.sin(TAU * position) / TAU, np.arange(len(knots)), knots)
@@ -69,10 +71,11 @@ def cycles(pitch):
 
 
 def filtered(signal, response, ring=0.1):
-    """Applies a complex frequency response, leaving room for it to ring so that it does not wrap round."""
+    """Applies a complex frequency response, leaving room for it to ring so that it does not wrap
+    round."""
     size = 1 << (len(signal) + samples(ring)).bit_length()
     spectrum = np.fft.rfft(signal, size) * response(np.fft.rfftfreq(size, 1 / RATE))
-    return np.fft.irfft(spectrum)[:len(signal)]
+    return np.fft.irfft(spectrum)[: len(signal)]
 
 
 def resonance(frequency, centre, q):
@@ -85,7 +88,7 @@ def lowpass(signal, corner):
 
 
 def highpass(signal, corner):
-    return filtered(signal, lambda f: -(f / corner) ** 2 * resonance(f, corner, 0.707))
+    return filtered(signal, lambda f: -((f / corner) ** 2) * resonance(f, corner, 0.707))
 
 
 def bandpass(signal, centre, q):
@@ -102,7 +105,8 @@ def burst(rng, decay, low, high):
 
 
 def morphed(signal, response):
-    """A filter that changes as it plays: `response(frequencies, times)` gives one row for each time."""
+    """A filter that changes as it plays: `response(frequencies, times)` gives one row for each
+    time."""
     size, hop = 1024, 128
     padded = np.pad(signal, size)
     starts = np.arange(0, len(padded) - size, hop)
@@ -110,16 +114,20 @@ def morphed(signal, response):
     window = np.hanning(size)
     rows = response(np.fft.rfftfreq(size, 1 / RATE), (starts[:, None] - size / 2) / RATE)
     frames = np.fft.irfft(np.fft.rfft(padded[index] * window) * rows) * window
-    return unit(np.bincount(index.ravel(), frames.ravel())[size:size + len(signal)])
+    return unit(np.bincount(index.ravel(), frames.ravel())[size : size + len(signal)])
 
 
 def swept(signal, centre, octaves):
     """A band-pass whose centre follows a shape."""
-    return morphed(signal, lambda f, t: (1 + (np.log2((f + 1) / np.interp(t, *zip(*centre))) / octaves) ** 2) ** -2)
+    return morphed(
+        signal,
+        lambda f, t: (1 + (np.log2((f + 1) / np.interp(t, *zip(*centre))) / octaves) ** 2) ** -2,
+    )
 
 
 def read(signal, positions):
-    """The signal between its samples. Oversampling first keeps straight-line interpolation from adding grit."""
+    """The signal between its samples. Oversampling first keeps straight-line interpolation from
+    adding grit."""
     size = 1 << len(signal).bit_length()
     fine = np.fft.irfft(np.fft.rfft(signal, size), 4 * size) * 4
     return np.interp(4 * positions, np.arange(len(fine)), fine)
@@ -136,7 +144,8 @@ def bent(signal, speed):
 
 
 def stretched(signal, seconds):
-    """A new length at the old pitch: overlapping grains, each nudged to line up with the one before."""
+    """A new length at the old pitch: overlapping grains, each nudged to line up with the one
+    before."""
     hop, slack = 384, 160
     source = np.pad(signal, (hop + slack, 4 * hop + slack))
     window = np.hanning(2 * hop)
@@ -144,23 +153,32 @@ def stretched(signal, seconds):
     position = slack - hop
     for start in range(0, samples(seconds) + hop, hop):
         earliest = min(start * len(signal) // samples(seconds), len(signal))
-        sequel = source[position + hop:][:2 * hop]
-        position = earliest + np.correlate(source[earliest:earliest + 2 * (hop + slack)], sequel).argmax()
-        result[start:start + 2 * hop] += window * source[position:position + 2 * hop]
-    return result[hop:hop + samples(seconds)]
+        sequel = source[position + hop :][: 2 * hop]
+        position = (
+            earliest
+            + np.correlate(source[earliest : earliest + 2 * (hop + slack)], sequel).argmax()
+        )
+        result[start : start + 2 * hop] += window * source[position : position + 2 * hop]
+    return result[hop : hop + samples(seconds)]
 
 
 def drive(signal, amount):
-    """Soft overload. It gives a thump overtones, which are all that a tablet's speaker can play of it."""
+    """Soft overload. It gives a thump overtones, which are all that a tablet's speaker can play of
+    it."""
     return unit(np.tanh(amount * unit(signal)))
 
 
 def room(rng, signal, wet=0.15, decay=0.3):
     """A small furnished room; `decay` is the time to fall 60 dB, and the highs go first."""
     envelope = 10 ** (-3 * clock(decay) / decay)
-    echoes = noise(rng, decay, 250, 2500) * envelope + 0.4 * noise(rng, decay, 2500, 7000) * envelope ** 2
+    echoes = (
+        noise(rng, decay, 250, 2500) * envelope
+        + 0.4 * noise(rng, decay, 2500, 7000) * envelope**2
+    )
     echoes = np.pad(fade(echoes, rise=0.006), (samples(0.007), 0))
     echoes *= wet / np.linalg.norm(echoes)
     echoes[0] = 1
     size = 1 << (len(signal) + len(echoes)).bit_length()
-    return np.fft.irfft(np.fft.rfft(signal, size) * np.fft.rfft(echoes, size))[:len(signal) + len(echoes)]
+    return np.fft.irfft(np.fft.rfft(signal, size) * np.fft.rfft(echoes, size))[
+        : len(signal) + len(echoes)
+    ]

@@ -7,7 +7,12 @@ from .dsp import TAU, burst, clock, cycles, drive, fade, lowpass, mix, noise, sh
 def ring(modes):
     """A struck object as the sum of its modes, each (pitch, decay time, strength)."""
     time = clock(7 * max(decay for _, decay, _ in modes))
-    return unit(sum(gain * np.sin(TAU * pitch * time) * np.exp(-time / decay) for pitch, decay, gain in modes))
+    return unit(
+        sum(
+            gain * np.sin(TAU * pitch * time) * np.exp(-time / decay)
+            for pitch, decay, gain in modes
+        )
+    )
 
 
 def panel(rng, lowest, highest, decay):
@@ -17,8 +22,13 @@ def panel(rng, lowest, highest, decay):
 
 
 def knock(rng, modes, hardness):
-    """One knock at a random spot, so that no two wake the modes alike. Soft contacts lose all above `hardness`."""
-    return unit(lowpass(ring([(pitch, decay, gain * rng.normal()) for pitch, decay, gain in modes]), hardness))
+    """One knock at a random spot, so that no two wake the modes alike. Soft contacts lose all above
+    `hardness`."""
+    return unit(
+        lowpass(
+            ring([(pitch, decay, gain * rng.normal()) for pitch, decay, gain in modes]), hardness
+        )
+    )
 
 
 def thump(start, end, decay):
@@ -30,11 +40,19 @@ def thump(start, end, decay):
 
 def whoosh(rng, peak, seconds, pitch):
     """Air round something swung: highest and loudest as it passes at `peak`."""
-    air = swept(noise(rng, seconds, 150, 9000), [(0, 0.4 * pitch), (peak, pitch), (seconds, 0.5 * pitch)], 0.6)
-    return unit(fade(shaped(air, [(0, 0.12), (0.5 * peak, 0.35), (peak, 1), (seconds, 0)]), rise=0.005))
+    air = swept(
+        noise(rng, seconds, 150, 9000),
+        [(0, 0.4 * pitch), (peak, pitch), (seconds, 0.5 * pitch)],
+        0.6,
+    )
+    return unit(
+        fade(shaped(air, [(0, 0.12), (0.5 * peak, 0.35), (peak, 1), (seconds, 0)]), rise=0.005)
+    )
 
 
 def clap(rng, pitch):
     """One clap; `pitch` is that of the air caught between the palms, low for cupped hands."""
-    cavity = ring([(pitch * rng.uniform(0.95, 1.05), 0.003, 1), (pitch * rng.uniform(1.7, 2.3), 0.002, 0.5)])
+    cavity = ring(
+        [(pitch * rng.uniform(0.95, 1.05), 0.003, 1), (pitch * rng.uniform(1.7, 2.3), 0.002, 0.5)]
+    )
     return unit(mix((0, 0.7, cavity), (0, 1, burst(rng, 0.005, 0.7 * pitch, 4 * pitch))))

@@ -26,18 +26,27 @@ class Recipe(NamedTuple):
         name = self.make.__name__
         signal = self.make(np.random.default_rng(zlib.crc32(name.encode())))
         if not (np.isfinite(signal).all() and np.abs(signal).max() > 1e-4):
-            raise SoundError(f'{name} rendered silence')
+            raise SoundError(f"{name} rendered silence")
         if not self.loop:
-            signal = cut(lowpass(highpass(signal, 70), 13000), 0, self.seconds, rise=0.0003, fall=self.seconds / 12)
+            signal = cut(
+                lowpass(highpass(signal, 70), 13000),
+                0,
+                self.seconds,
+                rise=0.0003,
+                fall=self.seconds / 12,
+            )
             signal = np.pad(signal, (samples(LEAD_IN), samples(LEAD_OUT)))
         return _limited(signal * 10 ** ((LOUDNESS + self.level - _loudness(signal)) / 20))
 
 
 def recipe(seconds, level=0, loop=False):
-    """Makes a function of a random generator the sound of that name, `seconds` long at most, `level` dB up or down."""
+    """Makes a function of a random generator the sound of that name, `seconds` long at most,
+    `level` dB up or down."""
+
     def register(make):
         RECIPES[make.__name__] = Recipe(make, seconds, level, loop)
         return make
+
     return register
 
 
@@ -56,7 +65,7 @@ def _loudness(signal):
 def _limited(signal):
     """Ducks for a few milliseconds round each peak that would pass the ceiling."""
     reach = samples(0.0015)
-    allowed = np.pad(CEILING / np.maximum(np.abs(signal), CEILING), 2 * reach, mode='edge')
+    allowed = np.pad(CEILING / np.maximum(np.abs(signal), CEILING), 2 * reach, mode="edge")
     held = np.lib.stride_tricks.sliding_window_view(allowed, 2 * reach + 1).min(axis=1)
     window = np.hanning(2 * reach + 1)
-    return signal * np.convolve(held, window / window.sum(), 'valid')
+    return signal * np.convolve(held, window / window.sum(), "valid")

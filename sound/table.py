@@ -1,6 +1,4 @@
 """Dice and pieces. These are heard all game long, so they are kept soft and short."""
-import numpy as np
-
 from .dsp import bandpass, burst, lowpass, mix, noise, room, shaped, unit, wrap
 from .foley import knock, panel, ring
 from .recipe import recipe
@@ -10,8 +8,10 @@ SHAKES, SHAKE_SECONDS = 6, 1 / 3.75
 
 def _click(rng):
     """Die against die: hard, tiny and over in a few milliseconds."""
-    modes = [(pitch * rng.uniform(0.9, 1.1), decay, rng.uniform(0.4, 1))
-             for pitch, decay in [(2300, 0.0022), (3400, 0.002), (4900, 0.0016), (7200, 0.001)]]
+    modes = [
+        (pitch * rng.uniform(0.9, 1.1), decay, rng.uniform(0.4, 1))
+        for pitch, decay in [(2300, 0.0022), (3400, 0.002), (4900, 0.0016), (7200, 0.001)]
+    ]
     return unit(mix((0, 1, ring(modes)), (0, 0.7, burst(rng, 0.0009, 1500, 9000))))
 
 
@@ -23,21 +23,25 @@ def _in_hand(rng, click):
 
 @recipe(SHAKES * SHAKE_SECONDS, level=-13, loop=True)
 def shake_dice(rng):
-    """At each turn of the hand the dice land on the palm and chatter; the stroke down is the harder one."""
+    """At each turn of the hand the dice land on the palm and chatter; the stroke down is the harder
+    one."""
     layers = []
     for stroke in range(2 * SHAKES):
         time = 0.012 + stroke * SHAKE_SECONDS / 2 + rng.uniform(-0.008, 0.008)
         force = (0.6 if stroke % 2 else 1) * rng.uniform(0.85, 1)
         layers.append((time, 0.25 * force, burst(rng, 0.008, 220, 700)))
-        for strength in [0.6, 1, 0.55, 0.35, 0.2][:rng.integers(4, 6)]:
-            layers.append((time, force * strength * rng.uniform(0.7, 1), _in_hand(rng, _click(rng))))
+        for strength in [0.6, 1, 0.55, 0.35, 0.2][: rng.integers(4, 6)]:
+            layers.append(
+                (time, force * strength * rng.uniform(0.7, 1), _in_hand(rng, _click(rng)))
+            )
             time += rng.uniform(0.009, 0.028)
     return wrap(room(rng, mix(*layers), wet=0.2, decay=0.18), SHAKES * SHAKE_SECONDS)
 
 
 @recipe(0.8, level=-4)
 def srollingdice(rng):
-    """Each die bounces ever lower, tumbles over its edges and rocks to rest; they meet twice on the way."""
+    """Each die bounces ever lower, tumbles over its edges and rocks to rest; they meet twice on the
+    way."""
     board = panel(rng, 280, 5200, 0.02)
     layers = [(0.083, 0.5, _click(rng)), (0.29, 0.25, _click(rng))]
     for time, flight in [(0, 0.135), (0.038, 0.15)]:
@@ -58,4 +62,6 @@ def sj(rng):
     """A round wooden tock, with too little ring to become a tune when it repeats."""
     piece = ring([(760, 0.012, 1), (1190, 0.008, 0.55), (1930, 0.005, 0.4), (3050, 0.003, 0.2)])
     board = knock(rng, panel(rng, 280, 4000, 0.016), 2500)
-    return room(rng, mix((0, 1, piece), (0, 0.6, board), (0, 0.2, burst(rng, 0.001, 1500, 6000))), 0.1, 0.12)
+    return room(
+        rng, mix((0, 1, piece), (0, 0.6, board), (0, 0.2, burst(rng, 0.001, 1500, 6000))), 0.1, 0.12
+    )

@@ -27,11 +27,21 @@ def drive(*commands):
 class Driver(unittest.TestCase):
     def test_reports_a_scripted_throw(self):
         *_, state = drive(*TO_BOARD, "draws 3 6", "tap 1060 720", "step 40")
-        self.assertEqual((state["step"], state["screen"], state["ended"]), (90, "rplateau_43", False))
+        self.assertEqual(
+            (state["step"], state["screen"], state["ended"]), (90, "rplateau_43", False)
+        )
         self.assertEqual(state["record"]["vdice"], [6, 3, 50, 50, 50, 50])
         self.assertEqual(state["record"]["play"], [3, 0, 3, 0])
-        self.assertEqual((state["events"], state["looping"]), (["play srollingdice", "stop shake_dice"], []))
-        expected = {"kind": "ojb1", "x": 770, "box": [735, 805, 805, 875], "timeline": None, "position": -1}
+        self.assertEqual(
+            (state["events"], state["looping"]), (["play srollingdice", "stop shake_dice"], [])
+        )
+        expected = {
+            "kind": "ojb1",
+            "x": 770,
+            "box": [735, 805, 805, 875],
+            "timeline": None,
+            "position": -1,
+        }
         self.assertEqual({key: state["actors"][0][key] for key in expected}, expected)
 
     def test_scripts_the_advert_and_the_key(self):
@@ -40,8 +50,23 @@ class Driver(unittest.TestCase):
         self.assertEqual(player_menu["screen"], "rmenu2_43")
 
     def test_answers_a_bad_command_with_an_error_and_changes_nothing(self):
-        bad = ["", "jump", "step", "step -1", "step 1.5", "step 1 2", "tap 595", "tap 595 665 x", "hold 595 665",
-               "key right", "draws", "draws 1 x", "shot", "shot /no/such/folder/shot.png", "shot /dev/full"]
+        bad = [
+            "",
+            "jump",
+            "step",
+            "step -1",
+            "step 1.5",
+            "step 1 2",
+            "tap 595",
+            "tap 595 665 x",
+            "hold 595 665",
+            "key right",
+            "draws",
+            "draws 1 x",
+            "shot",
+            "shot /no/such/folder/shot.png",
+            "shot /dev/full",
+        ]
         _, before, *errors, after = drive("step 50", "step 0", *bad, "step 0")
         self.assertEqual([list(answer) for answer in errors], [["error"]] * len(bad))
         self.assertEqual(after, before)

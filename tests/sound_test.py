@@ -19,18 +19,36 @@ FRAME = 0.01
 LAUGHS = ["laugh"] + [f"laugh{number}" for number in range(2, 13)]
 IMPACTS = ["boing", "kick", "gun", "slap", "punch", "sdoorhit"]
 SECONDS = {
-    "shake_dice": (1.55, 1.65), "srollingdice": (0.6, 0.9), "sj": (0.05, 0.15),
-    "applause": (1.6, 2), "crowd": (3.1, 3.5), "baseball": (0.3, 0.8),
-    "woman_scream": (0.6, 0.9), "fart": (1, 1.3), "sshorse": (0.9, 1.3),
-    "balais": (1, 1.3), "mouton": (1.1, 1.4), "car": (1.2, 1.45),
-    **dict.fromkeys(IMPACTS, (0.2, 0.8)), **dict.fromkeys(LAUGHS, (0.8, 1.6)),
+    "shake_dice": (1.55, 1.65),
+    "srollingdice": (0.6, 0.9),
+    "sj": (0.05, 0.15),
+    "applause": (1.6, 2),
+    "crowd": (3.1, 3.5),
+    "baseball": (0.3, 0.8),
+    "woman_scream": (0.6, 0.9),
+    "fart": (1, 1.3),
+    "sshorse": (0.9, 1.3),
+    "balais": (1, 1.3),
+    "mouton": (1.1, 1.4),
+    "car": (1.2, 1.45),
+    **dict.fromkeys(IMPACTS, (0.2, 0.8)),
+    **dict.fromkeys(LAUGHS, (0.8, 1.6)),
 }
 # Decibels below full scale. What is heard all game long is quieter than the rest.
-LOUDNESS = dict.fromkeys(SECONDS, (-22, -15)) | {"shake_dice": (-34, -28), "sj": (-28, -22), "srollingdice": (-24, -18)}
-# Between two times, the loudest moment must be the one the picture shows: (name, from, to, moment, tolerance).
+LOUDNESS = dict.fromkeys(SECONDS, (-22, -15)) | {
+    "shake_dice": (-34, -28),
+    "sj": (-28, -22),
+    "srollingdice": (-24, -18),
+}
+# Between two times, the loudest moment must be the one the picture shows: (name, from, to, moment,
+# tolerance).
 CUES = [(name, 0, 1, 0.05, 0.04) for name in IMPACTS] + [
-    ("baseball", 0, 1, 0.135, 0.02), ("car", 0, 2, 0.47, 0.08), ("fart", 0.25, 0.43, 0.41, 0.025),
-    ("balais", 0, 0.4, 0.15, 0.03), ("balais", 0.4, 0.8, 0.55, 0.03), ("balais", 0.8, 1.2, 0.95, 0.03),
+    ("baseball", 0, 1, 0.135, 0.02),
+    ("car", 0, 2, 0.47, 0.08),
+    ("fart", 0.25, 0.43, 0.41, 0.025),
+    ("balais", 0, 0.4, 0.15, 0.03),
+    ("balais", 0.4, 0.8, 0.55, 0.03),
+    ("balais", 0.8, 1.2, 0.95, 0.03),
 ]
 
 baked = Path()
@@ -54,17 +72,23 @@ def peak(signal):
 def envelope(name, *effects):
     """The level of each hundredth of a second."""
     signal, size = decoded(name, *effects), round(FRAME * RATE)
-    return [math.hypot(*signal[start:start + size]) / math.sqrt(size) for start in range(0, len(signal), size)]
+    return [
+        math.hypot(*signal[start : start + size]) / math.sqrt(size)
+        for start in range(0, len(signal), size)
+    ]
 
 
 def loudness(name, *effects):
     """In decibels, over the loudest fifth of a second."""
     levels, span = envelope(name, *effects), round(0.2 / FRAME)
-    return 20 * math.log10(max(math.hypot(*levels[at:at + span]) for at in range(len(levels))) / math.sqrt(span))
+    return 20 * math.log10(
+        max(math.hypot(*levels[at : at + span]) for at in range(len(levels))) / math.sqrt(span)
+    )
 
 
 def rhythm(name):
-    """The envelope brought to a fixed length, so that a copy which is merely played faster has the same one."""
+    """The envelope brought to a fixed length, so that a copy which is merely played faster has the
+    same one."""
     levels = envelope(name)
     heard = [at for at, level in enumerate(levels) if level > 0.1 * max(levels)]
     return [levels[heard[0] + (heard[-1] - heard[0]) * step // 200] for step in range(200)]
@@ -75,8 +99,13 @@ class BakedSounds(unittest.TestCase):
         self.assertTrue(low <= value <= high, f"{value:.3f} is not between {low} and {high}")
 
     def test_the_catalogue_is_complete_and_small(self):
-        self.assertEqual(files(), {name: f"{name}.{'wav' if name == 'shake_dice' else 'mp3'}" for name in SECONDS})
-        self.assertLessEqual(sum((baked / file).stat().st_size for file in files().values()), 620_000)
+        self.assertEqual(
+            files(),
+            {name: f"{name}.{'wav' if name == 'shake_dice' else 'mp3'}" for name in SECONDS},
+        )
+        self.assertLessEqual(
+            sum((baked / file).stat().st_size for file in files().values()), 620_000
+        )
 
     def test_lengths(self):
         """Samples are counted as they come, so this also fails for stereo or another rate."""
@@ -96,7 +125,7 @@ class BakedSounds(unittest.TestCase):
         for name in SECONDS.keys() - {"shake_dice"}:
             with self.subTest(name):
                 signal, levels = decoded(name), envelope(name)
-                self.assertGreater(peak(signal[:round(0.07 * RATE)]), 0.03 * peak(signal))
+                self.assertGreater(peak(signal[: round(0.07 * RATE)]), 0.03 * peak(signal))
                 self.assertLess(peak(signal[:50] + signal[-50:]), 0.003)
                 last = max(at for at, level in enumerate(levels) if level > 0.001)
                 self.assertLess(levels[last - 1], 0.1 * max(levels), "cut off while still loud")
@@ -104,7 +133,7 @@ class BakedSounds(unittest.TestCase):
     def test_accents_fall_where_the_pictures_have_them(self):
         for name, start, end, moment, tolerance in CUES:
             with self.subTest(name, moment=moment):
-                levels = envelope(name)[round(start / FRAME):round(end / FRAME)]
+                levels = envelope(name)[round(start / FRAME) : round(end / FRAME)]
                 loudest = start + (levels.index(max(levels)) + 0.5) * FRAME
                 self.assertAlmostEqual(loudest, moment, delta=tolerance)
 

@@ -19,14 +19,19 @@ FIND_WINDOW = ("search", "--sync", "--onlyvisible", "--name", "Double Six")
 
 def xdotool(*arguments):
     command = ["xdotool", *map(str, arguments)]
-    return subprocess.run(command, stdout=subprocess.PIPE, text=True, check=True, timeout=PATIENCE).stdout
+    return subprocess.run(
+        command, stdout=subprocess.PIPE, text=True, check=True, timeout=PATIENCE
+    ).stdout
 
 
 class Window:
     def __init__(self, test, size, screen, **environment):
         self.test, self.size, self.screen = test, size, screen
         self.geometry = "{}x{}".format(*size)
-        self.program = subprocess.Popen([PROGRAM, "--window", self.geometry], env=os.environ | {"SDL_VIDEODRIVER": "x11"} | environment)
+        self.program = subprocess.Popen(
+            [PROGRAM, "--window", self.geometry],
+            env=os.environ | {"SDL_VIDEODRIVER": "x11"} | environment,
+        )
         test.addCleanup(self.program.wait)
         test.addCleanup(self.program.kill)
         self.script = ["step 60"]
@@ -34,7 +39,8 @@ class Window:
         time.sleep(2)  # The advert card loads a moment after the menu shows.
 
     def _find(self):
-        """Where the game's screen is on the display, and its scale. SDL may replace its first window."""
+        """Where the game's screen is on the display, and its scale. SDL may replace its first
+        window."""
         lines = xdotool(*FIND_WINDOW, "getwindowgeometry", "--shell")
         place = {name: int(value) for name, value in (line.split("=") for line in lines.split())}
         scale = min(place["WIDTH"] / self.screen[0], place["HEIGHT"] / self.screen[1])
@@ -57,7 +63,13 @@ class Window:
     def difference(self):
         with tempfile.NamedTemporaryFile(suffix=".png") as file:
             script = "\n".join([*self.script, f"shot {file.name}\n"])
-            subprocess.run([DRIVER, "--display", self.geometry], input=script, text=True, capture_output=True, check=True)
+            subprocess.run(
+                [DRIVER, "--display", self.geometry],
+                input=script,
+                text=True,
+                capture_output=True,
+                check=True,
+            )
             expected = Image.open(file.name).convert("RGB")
         left, top, scale = self._find()
         box = (left, top, left + self.screen[0] * scale, top + self.screen[1] * scale)
@@ -72,7 +84,9 @@ class Window:
             time.sleep(0.1)
 
     def wait_for_the_drivers_picture(self):
-        self.wait_until(lambda: self.difference() < 5, f"the window does not show what follows {self.script}")
+        self.wait_until(
+            lambda: self.difference() < 5, f"the window does not show what follows {self.script}"
+        )
 
 
 class Program(unittest.TestCase):
@@ -87,15 +101,21 @@ class Program(unittest.TestCase):
 
     def test_wide_window_leads_to_the_board_where_the_dice_are_heard(self):
         audio = self.enterContext(tempfile.NamedTemporaryFile())
-        window = Window(self, (960, 540), WIDE, SDL_AUDIODRIVER="disk", SDL_DISKAUDIOFILE=audio.name)
+        window = Window(
+            self, (960, 540), WIDE, SDL_AUDIODRIVER="disk", SDL_DISKAUDIOFILE=audio.name
+        )
         self.assertFalse(any(audio.read()), "the main menu makes a noise")
-        self.click_through_to_the_board(window, [(805, 665), (315, 315), (1295, 315), (809, 350), (809, 380)])
+        self.click_through_to_the_board(
+            window, [(805, 665), (315, 315), (1295, 315), (809, 350), (809, 380)]
+        )
         window.wait_until(lambda: any(audio.read()), "the hand shakes in silence")
 
     def test_resized_portrait_window_plays_without_an_audio_device_and_quits(self):
         window = Window(self, (600, 800), NARROW, SDL_AUDIODRIVER="none")
         window.resize(900, 400)
-        self.click_through_to_the_board(window, [(595, 665), (985, 315), (205, 315), (998, 350), (936, 380)])
+        self.click_through_to_the_board(
+            window, [(595, 665), (985, 315), (205, 315), (998, 350), (936, 380)]
+        )
         for tap in [(1125, 455), (270, 600), (175, 815)]:
             window.tap(*tap)
             window.wait_for_the_drivers_picture()
@@ -105,15 +125,28 @@ class Program(unittest.TestCase):
     def test_bad_input_gets_one_line(self):
         no_display = os.environ | {"DISPLAY": "", "SDL_VIDEODRIVER": "x11"}
         sizes = ["800", "0x600", "800x-1", "800x600x", "x", "99999999999x1"]
-        cases = [(["--wat"], 2), (["--window"], 2), *((["--window", size], 2) for size in sizes), ([], 1)]
+        cases = [
+            (["--wat"], 2),
+            (["--window"], 2),
+            *((["--window", size], 2) for size in sizes),
+            ([], 1),
+        ]
         for arguments, status in cases:
             with self.subTest(arguments):
-                done = subprocess.run([PROGRAM, *arguments], env=no_display, capture_output=True, text=True, timeout=PATIENCE)
+                done = subprocess.run(
+                    [PROGRAM, *arguments],
+                    env=no_display,
+                    capture_output=True,
+                    text=True,
+                    timeout=PATIENCE,
+                )
                 self.assertEqual(done.returncode, status)
                 self.assertRegex(done.stderr, r"\Adouble-six: .+\n\Z")
 
     def test_version_carries_the_credits(self):
-        text = subprocess.run([PROGRAM, "--version"], capture_output=True, text=True, check=True).stdout
+        text = subprocess.run(
+            [PROGRAM, "--version"], capture_output=True, text=True, check=True
+        ).stdout
         self.assertRegex(text, r"(?s)\ADouble Six \d.*Quicksand.*SoundFont")
 
 

@@ -96,7 +96,9 @@ def grid(pictures, columns, scale):
     page = Image.new("RGB", (columns * (size[0] + 4), rows * (size[1] + 4)))
     for index, picture in enumerate(pictures):
         row, column = divmod(index, columns)
-        page.paste(picture.resize(size, Image.LANCZOS), (column * (size[0] + 4), row * (size[1] + 4)))
+        page.paste(
+            picture.resize(size, Image.LANCZOS), (column * (size[0] + 4), row * (size[1] + 4))
+        )
     return page
 
 
@@ -129,7 +131,9 @@ def screens(display):
 
 def boards(level):
     def played(index):
-        game = Game(NARROW).start(level, board=BOARDS[index], style=1 + (index + LEVELS.index(level)) % 3)
+        game = Game(NARROW).start(
+            level, board=BOARDS[index], style=1 + (index + LEVELS.index(level)) % 3
+        )
         return game.play_on(lambda: game.state["step"] > 4000 and game.awaited() == "piece").shot()
 
     return grid([played(index) for index in range(len(BOARDS))], 3, 0.55)
@@ -170,14 +174,23 @@ def main():
     folder = parser.parse_args().folder
     folder.mkdir(parents=True, exist_ok=True)
     with ThreadPoolExecutor() as pool:
-        sheets = {"screens-wide": pool.submit(screens, WIDE), "screens-narrow": pool.submit(screens, NARROW)}
-        sheets |= {f"boards-level-{n}": pool.submit(boards, level) for n, level in enumerate(LEVELS, 1)}
-        attacks = [(show, number) for show, count in SHOWS.items() for number in range(1, count + 1)]
+        sheets = {
+            "screens-wide": pool.submit(screens, WIDE),
+            "screens-narrow": pool.submit(screens, NARROW),
+        }
+        sheets |= {
+            f"boards-level-{n}": pool.submit(boards, level) for n, level in enumerate(LEVELS, 1)
+        }
+        attacks = [
+            (show, number) for show, count in SHOWS.items() for number in range(1, count + 1)
+        ]
         strips = list(pool.map(attack, *zip(*attacks)))
     for name, sheet in sheets.items():
         sheet.result().save(folder / f"{name}.png")
     for page in range(0, len(strips), STRIPS_PER_PAGE):
-        grid(strips[page : page + STRIPS_PER_PAGE], 1, 1).save(folder / f"attacks-from-{page + 1:02}.png")
+        grid(strips[page : page + STRIPS_PER_PAGE], 1, 1).save(
+            folder / f"attacks-from-{page + 1:02}.png"
+        )
 
 
 if __name__ == "__main__":

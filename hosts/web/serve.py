@@ -50,7 +50,9 @@ def lan_address():
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("folder", type=Path)
-    parser.add_argument("--lan", action="store_true", help="serve the local network, not only this machine")
+    parser.add_argument(
+        "--lan", action="store_true", help="serve the local network, not only this machine"
+    )
     options = parser.parse_args()
     if not options.folder.is_dir():
         parser.error(f"{options.folder} is not a folder")

@@ -47,7 +47,9 @@ class Picture:
 
 def _picture(folder, entry, variables):
     variables = variables | {name: str(value) for name, value in entry.get("with", {}).items()}
-    svg, view = flatten(folder / entry["drawing"].format(**variables), variables, entry.get("filter"))
+    svg, view = flatten(
+        folder / entry["drawing"].format(**variables), variables, entry.get("filter")
+    )
     return Picture(svg, view, entry.get("density", DENSITY), entry.get("quality", QUALITY))
 
 
@@ -90,7 +92,9 @@ def _coarsen_edges(image):
     WebP stores opacity without loss, and finely smoothed edges are most of what that costs.
     """
     alpha = image.getchannel("A")
-    contrast = ImageChops.subtract(alpha.filter(ImageFilter.MaxFilter(3)), alpha.filter(ImageFilter.MinFilter(3)))
+    contrast = ImageChops.subtract(
+        alpha.filter(ImageFilter.MaxFilter(3)), alpha.filter(ImageFilter.MinFilter(3))
+    )
     edges = contrast.point(lambda value: 255 if value >= EDGE_CONTRAST else 0)
     step = 255 / EDGE_STEPS
     alpha.paste(alpha.point(lambda value: round(round(value / step) * step)), mask=edges)
@@ -104,7 +108,9 @@ def _bleed(image):
     weighted = image.convert("RGBa")
     for radius in (4, 1, 0):
         spread = weighted.filter(ImageFilter.BoxBlur(radius)).convert("RGBA") if radius else image
-        bled.paste(spread, mask=spread.getchannel("A").point(lambda value: 255 if value >= FAINT else 0))
+        bled.paste(
+            spread, mask=spread.getchannel("A").point(lambda value: 255 if value >= FAINT else 0)
+        )
     bled.putalpha(image.getchannel("A"))
     return bled
 
@@ -117,7 +123,9 @@ def _render(picture, folder):
     left, top, width, height = picture.view
     size = [str(round(side * picture.density)) for side in (width, height)]
     command = ["rsvg-convert", "--width", size[0], "--height", size[1]]
-    png = subprocess.run(command, input=picture.svg.encode(), stdout=subprocess.PIPE, check=True).stdout
+    png = subprocess.run(
+        command, input=picture.svg.encode(), stdout=subprocess.PIPE, check=True
+    ).stdout
     image = Image.open(io.BytesIO(png)).convert("RGBA")
     box = None
     if drawn := image.getchannel("A").getbbox():
@@ -136,7 +144,10 @@ def _render(picture, folder):
 
 def bake(images, folder):
     """Bakes what `plan` gave. Returns {name: [frame: [[file, left, top, width, height]]]}."""
-    if FONT not in subprocess.run(["fc-match", FONT], capture_output=True, text=True, check=True).stdout:
+    if (
+        FONT
+        not in subprocess.run(["fc-match", FONT], capture_output=True, text=True, check=True).stdout
+    ):
         raise DrawingError(f"the font {FONT} is not installed")
     folder.mkdir(parents=True, exist_ok=True)
     pictures = {picture for frames in images.values() for frame in frames for picture, _ in frame}
@@ -146,10 +157,15 @@ def bake(images, folder):
 
     def place(picture, spot):
         left, top, width, height = boxes[picture]
-        return [f"{picture.name}.webp", *(round(n, 2) for n in (left + spot[0], top + spot[1], width, height))]
+        return [
+            f"{picture.name}.webp",
+            *(round(n, 2) for n in (left + spot[0], top + spot[1], width, height)),
+        ]
 
     return {
-        name: [[place(picture, spot) for picture, spot in frame if boxes[picture]] for frame in frames]
+        name: [
+            [place(picture, spot) for picture, spot in frame if boxes[picture]] for frame in frames
+        ]
         for name, frames in images.items()
     }
 

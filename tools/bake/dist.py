@@ -31,7 +31,9 @@ def assemble(dist, images_json, sounds_json, page):
     copy([sounds_json, *map(sounds_json.with_name, sounds.values())], dist / "sound")
 
     [[[icon, *_]]] = images["sicon"]
-    Image.open(images_json.with_name(icon)).resize(ICON_SIZE, Image.LANCZOS).quantize().save(dist / "icon.png")
+    Image.open(images_json.with_name(icon)).resize(ICON_SIZE, Image.LANCZOS).quantize().save(
+        dist / "icon.png"
+    )
 
 
 def main():

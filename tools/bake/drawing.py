@@ -59,14 +59,17 @@ def _matches(value, choice):
 def holds(condition, variables):
     """Whether a condition such as "level=easy,normal frame=2-5" is met."""
     return all(
-        name in variables and any(_matches(variables[name], choice) for choice in choices.split(","))
+        name in variables
+        and any(_matches(variables[name], choice) for choice in choices.split(","))
         for name, choices in _pairs(condition)
     )
 
 
 def pose(keys, frame):
     """The value at `frame` of keys such as "0: rotate(0); 4: rotate(30)"."""
-    stops = [(int(at), value.strip()) for at, value in (key.split(":", 1) for key in keys.split(";"))]
+    stops = [
+        (int(at), value.strip()) for at, value in (key.split(":", 1) for key in keys.split(";"))
+    ]
     start, before = max((stop for stop in stops if stop[0] <= frame), default=stops[0])
     end, after = min((stop for stop in stops if stop[0] > frame), default=stops[-1])
     same_shape = NUMBER.sub("", before).split() == NUMBER.sub("", after).split()
@@ -105,7 +108,9 @@ class _Flattener:
         if XLINK_HREF in node.attrib:
             plain["href"] = node.get(XLINK_HREF)
         return plain | {
-            name.removeprefix(POSE): pose(keys, frame) for name, keys in node.items() if name.startswith(POSE)
+            name.removeprefix(POSE): pose(keys, frame)
+            for name, keys in node.items()
+            if name.startswith(POSE)
         }
 
     def _paint(self, value, path, variables):

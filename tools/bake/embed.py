@@ -76,7 +76,9 @@ def source(images_json, sounds_json, credits):
     layers, frames, images, frame_counts = [], [], [], []
     for name, image in json.loads(images_json.read_text()).items():
         images.append(f"    case Image::{name}: return kFrames[{len(frames)} + frame];")
-        frame_counts.append(f"static_assert(kImages[static_cast<unsigned>(Image::{name})].frames == {len(image)});")
+        frame_counts.append(
+            f"static_assert(kImages[static_cast<unsigned>(Image::{name})].frames == {len(image)});"
+        )
         for frame in image:
             frames.append(f"    {{kLayers + {len(layers)}, {len(frame)}}},")
             for file, left, top, width, height in frame:
@@ -89,9 +91,16 @@ def source(images_json, sounds_json, credits):
     credits_view = blob.view(credits)
     includes = [f".incbin {json.dumps(str(path), ensure_ascii=False)}" for path in blob.offsets]
     lists = dict(
-        includes=includes, layers=layers, frames=frames, frame_counts=frame_counts, images=images, sounds=sounds
+        includes=includes,
+        layers=layers,
+        frames=frames,
+        frame_counts=frame_counts,
+        images=images,
+        sounds=sounds,
     )
-    return TEMPLATE.format(credits=credits_view, **{key: "\n".join(lines) for key, lines in lists.items()})
+    return TEMPLATE.format(
+        credits=credits_view, **{key: "\n".join(lines) for key, lines in lists.items()}
+    )
 
 
 def main():

@@ -17,8 +17,12 @@ def paste(canvas, frame, origin, scale):
     """Paints a frame of the catalogue with its actor's spot at `origin` of the canvas."""
     for file, left, top, width, height in frame:
         picture = Image.open(BAKED / file).convert("RGBA")
-        picture = picture.resize((max(1, round(width * scale)), max(1, round(height * scale))), Image.LANCZOS)
-        canvas.paste(picture, (round(origin[0] + left * scale), round(origin[1] + top * scale)), picture)
+        picture = picture.resize(
+            (max(1, round(width * scale)), max(1, round(height * scale))), Image.LANCZOS
+        )
+        canvas.paste(
+            picture, (round(origin[0] + left * scale), round(origin[1] + top * scale)), picture
+        )
 
 
 def tiles(name, frames, scale, background):
@@ -41,7 +45,9 @@ def sheet(all_tiles, width):
             x, y, row_height = 0, y + row_height + 2, 0
         spots.append((x, y))
         x, row_height = x + tile.width + 2, max(row_height, tile.height)
-    page = Image.new("RGB", (max(x + tile.width for tile, (x, _) in zip(all_tiles, spots)), y + row_height))
+    page = Image.new(
+        "RGB", (max(x + tile.width for tile, (x, _) in zip(all_tiles, spots)), y + row_height)
+    )
     for tile, spot in zip(all_tiles, spots):
         page.paste(tile, spot)
     return page
@@ -56,13 +62,16 @@ def main():
     parser.add_argument("--background", default="#d9b98a")
     options = parser.parse_args()
 
-    images = art.bake(art.plan(lambda name: any(fnmatch.fnmatch(name, p) for p in options.names)), BAKED)
+    images = art.bake(
+        art.plan(lambda name: any(fnmatch.fnmatch(name, p) for p in options.names)), BAKED
+    )
     if not images:
         parser.error("no image has such a name")
     all_tiles = []
     for name, frames in images.items():
         files = {layer[0] for frame in frames for layer in frame}
-        print(f"{name}: {len(frames)} frames, {sum((BAKED / file).stat().st_size for file in files) // 1024} KB")
+        size = sum((BAKED / file).stat().st_size for file in files)
+        print(f"{name}: {len(frames)} frames, {size // 1024} KB")
         all_tiles += tiles(name, frames, options.scale, options.background)
     sheet(all_tiles, options.width).save(options.output)
 

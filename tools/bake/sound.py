@@ -1,4 +1,5 @@
-"""Bakes the recipes in sound/ to sound files, and sounds.json, which says which file holds which sound."""
+"""Bakes the recipes in sound/ to sound files, and sounds.json, which says which file holds which
+sound."""
 
 import argparse
 import json
@@ -15,9 +16,9 @@ from files import whole
 sys.path.insert(0, str(Path(__file__).resolve().parents[2]))
 os.environ.setdefault("OPENBLAS_NUM_THREADS", "1")  # the processes already fill the cores
 
-from sound import RECIPES
-from sound.bank import BANK, SoundError
-from sound.dsp import RATE
+from sound import RECIPES  # noqa: E402
+from sound.bank import BANK, SoundError  # noqa: E402
+from sound.dsp import RATE  # noqa: E402
 
 MP3 = ["-C", "96.2"]  # 96 kbit/s, from the encoder's slow and careful setting
 WAV = ["-b", "16", "-e", "signed-integer"]
@@ -29,7 +30,10 @@ def check_tools():
             raise SoundError(f"{tool} is missing: install the Debian package {tool}")
     if not BANK.is_file():
         raise SoundError(f"{BANK} is missing: install the Debian package fluid-soundfont-gs")
-    if "mp3" not in subprocess.run(["sox", "--help"], capture_output=True, text=True).stdout.split():
+    if (
+        "mp3"
+        not in subprocess.run(["sox", "--help"], capture_output=True, text=True).stdout.split()
+    ):
         raise SoundError("sox cannot write MP3: install the Debian package libsox-fmt-mp3")
 
 

@@ -19,7 +19,12 @@ FRAME_SECONDS = 1 / 60
 
 @contextlib.contextmanager
 def probed(command, **settings):
-    environment = {"SDL_AUDIODRIVER": "dummy", **os.environ, "LD_PRELOAD": BUILD / "double-six-probe.so", **settings}
+    environment = {
+        "SDL_AUDIODRIVER": "dummy",
+        **os.environ,
+        "LD_PRELOAD": BUILD / "double-six-probe.so",
+        **settings,
+    }
     with subprocess.Popen(command, env=environment, stdout=subprocess.PIPE, text=True) as process:
         try:
             yield process
@@ -82,7 +87,11 @@ def replays(game, size):
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--window", default="1280x720", help="WxH, of wide proportions")
-    parser.add_argument("--quick", action="store_true", help="leave out the matches, which take a quarter of an hour")
+    parser.add_argument(
+        "--quick",
+        action="store_true",
+        help="leave out the matches, which take a quarter of an hour",
+    )
     options = parser.parse_args()
     game = [PROGRAM, "--window", options.window]
     floor = [BUILD / "double-six-floor", *options.window.split("x")]
@@ -91,7 +100,10 @@ def main():
     floors, games = zip(*((launch(floor), launch(game)) for _ in range(LAUNCHES)))
     floor_time, floor_memory = map(statistics.median, zip(*floors))
     game_time = statistics.median(seconds for seconds, _ in games)
-    print(f"launch: {game_time * 1e3:.0f} ms, {game_time / floor_time:.2f} times the floor's {floor_time * 1e3:.0f} ms")
+    print(
+        f"launch: {game_time * 1e3:.0f} ms,",
+        f"{game_time / floor_time:.2f} times the floor's {floor_time * 1e3:.0f} ms",
+    )
     print("menu at rest: {} pictures, {:.2%} of a core".format(*rest(game)), flush=True)
     if options.quick:
         return
@@ -100,7 +112,10 @@ def main():
     print(f"peak memory: {peak - floor_memory:.0f} MB above the floor's {floor_memory:.0f} MB")
     late = sum(seconds > FRAME_SECONDS for seconds in preparations)
     slowest = ", ".join(f"{seconds * 1e3:.1f}" for seconds in sorted(preparations)[-3:])
-    print(f"preparing a picture: {late} of {len(preparations)} took over a frame; the slowest {slowest} ms")
+    print(
+        f"preparing a picture: {late} of {len(preparations)} took over a frame;",
+        f"the slowest {slowest} ms",
+    )
     print("MB after each match:", *(f"{used:.0f}" for used in replays(game, options.window)))
 
 

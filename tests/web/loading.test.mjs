@@ -36,7 +36,10 @@ test("the folder is at most 8 MB, and the main menu needs at most 1.5 MB", async
   await player.runUntil("splay");
 });
 
-for (const [what, file] of [["prop", pictureOf("smouton")], ["sound", "**/mouton.mp3"]]) {
+for (const [what, file] of [
+  ["prop", pictureOf("smouton")],
+  ["sound", "**/mouton.mp3"],
+]) {
   test(`the board waits behind the progress bar for a slow ${what}`, async (t) => {
     let letThrough;
     const player = await visit(t, PHONE, async (page) => (letThrough = await holdBack(page, file)));

@@ -18,7 +18,10 @@ async function runToNextTap() {
   throw new Error("the match is stuck");
 }
 
-for (const [name, device, wide] of [["phone", PHONE, true], ["tablet", TABLET, false]]) {
+for (const [name, device, wide] of [
+  ["phone", PHONE, true],
+  ["tablet", TABLET, false],
+]) {
   test(`a ${name} plays a whole match and replays`, async (t) => {
     const player = await visit(t, device);
     const { page } = player;
@@ -40,11 +43,17 @@ for (const [name, device, wide] of [["phone", PHONE, true], ["tablet", TABLET, f
 
     const boards = new Set(IMAGES.sbg.map(([[file]]) => `art/${file}`));
     const chosen = `art/${IMAGES.sbg[2][0][0]}`;
-    assert.deepEqual(player.requests.filter((file) => boards.has(file)), [chosen]);
+    assert.deepEqual(
+      player.requests.filter((file) => boards.has(file)),
+      [chosen],
+    );
     // The browser fetches the tab's icon whenever it likes; everything the game needs is fetched before play.
     const late = player.requests.slice(requestsBeforeMatch).filter((file) => file !== "icon.png");
     assert.deepEqual(late, [], "nothing comes late");
-    assert.deepEqual(player.requests.filter((file) => file.includes("://")), []);
+    assert.deepEqual(
+      player.requests.filter((file) => file.includes("://")),
+      [],
+    );
     assert.deepEqual(await page.context().storageState(), { cookies: [], origins: [] });
     assert.deepEqual(player.errors, []);
   });

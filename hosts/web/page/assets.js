@@ -2,7 +2,15 @@ import { downloadJson, downloadPicture, downloadSound } from "./downloads.js";
 
 const OPENING = ["slogo", "stable", "sname", "sdice_menu", "splay", "squit1", "sfb"];
 const LATER_MENUS = [
-  "show_to_play", "slevel", "sfleche", "splayers", "sboards", "spieces", "squitmenu", "syes", "sno",
+  "show_to_play",
+  "slevel",
+  "sfleche",
+  "splayers",
+  "sboards",
+  "spieces",
+  "squitmenu",
+  "syes",
+  "sno",
 ];
 const PLAY_BUTTON = "splay";
 const BOARD = "sbg";

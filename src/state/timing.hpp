@@ -38,9 +38,30 @@ struct Throw {
 /// The first two pairs roll a distance at which no bounce leaves one die on top of the other.
 /// The third pair does not bounce, so it rolls less far and stays on the screen.
 inline constexpr PerPair<Throw> kThrows{{{
-    {1, 5, 9, 14, 19, 21, 22, 32},
-    {1, 5, 9, 14, 19, 21, 22, 32},
-    {1, 2, 5, 9, 15, 17, 18, 28},
+    {.quiet = 1,
+     .slow = 5,
+     .hand_out = 9,
+     .slower = 14,
+     .faces = 19,
+     .rest = 21,
+     .hand_in = 22,
+     .end = 32},
+    {.quiet = 1,
+     .slow = 5,
+     .hand_out = 9,
+     .slower = 14,
+     .faces = 19,
+     .rest = 21,
+     .hand_in = 22,
+     .end = 32},
+    {.quiet = 1,
+     .slow = 2,
+     .hand_out = 5,
+     .slower = 9,
+     .faces = 15,
+     .rest = 17,
+     .hand_in = 18,
+     .end = 28},
 }}};
 
 struct Walk {
@@ -52,9 +73,9 @@ struct Walk {
   constexpr int period() const { return stepped + 1 - set_off; }
 };
 
-inline constexpr Walk kMove{1, 3, 6};
+inline constexpr Walk kMove{.set_off = 1, .advance = 3, .stepped = 6};
 inline constexpr int kMoveEnd = kMove.stepped + 1;
-inline constexpr Walk kPrototype{1, 4, 7};
+inline constexpr Walk kPrototype{.set_off = 1, .advance = 4, .stepped = 7};
 inline constexpr std::array kDiceTest{0, 3, 6, 9, 12};
 
 // The pause before the turn's next timeline, by what has just happened.

@@ -139,6 +139,24 @@ TEST(PieceTap, IsTakenOnlyWhileADieWaits) {
   EXPECT_EQ(match.the(ojb1).timeline(), std::nullopt);
 }
 
+TEST(PieceTap, LeavesTheDieWaitingForAPieceThatHasCaptured) {
+  Match match;
+  match.put(ojb1, 10);
+  match.put(ojb2, 20);
+  match.throw_dice({3, 2});
+  match.until_choice();
+  match.piece(ojb1).qarfeda = true;
+  match.tap(ojb1);
+  match.step();
+  EXPECT_TRUE(match.record.die_waits);
+  EXPECT_TRUE(match.piece(ojb1).jouable[Die::first] && match.piece(ojb2).jouable[Die::first]);
+  EXPECT_TRUE(match.has(ob1) && match.has(ob2) && match.has(osdice1));
+  EXPECT_EQ(match.piece(ojb1).casej, 10);
+  match.tap(ojb2);
+  match.until([&] { return match.record.vdice[Die::first] == kSpent; });
+  EXPECT_EQ(match.piece(ojb2).casej, 23);
+}
+
 TEST(Stacks, MoveOnePieceForOneTapAndShowTheirCount) {
   Match match;
   for (const Kind piece : {ojb1, ojb2, ojb3}) match.put(piece, 3);

@@ -28,13 +28,14 @@ void tap(World& world, Piece& piece) {
   if (!record.die_waits || record.joueur != move_code(colour)) return;
   const Die die = record.waiting_die();
   if (!piece.jouable[die]) return;
+  // Only a move asks whether the piece has captured; an entry does not.
+  if (!piece.in_yard() && piece.has_captured()) return;
 
   record.die_waits = false;
   for (Piece& each : record.oj[colour]) each.jouable[die] = false;
   for (const Kind marker : {Kind::ob1, Kind::ob2, Kind::ob3}) world.stage.destroy_all(marker);
 
   if (piece.in_yard()) return enter(world, piece, die);
-  if (piece.has_captured()) return;
   record.jouable[die] = false;
   world.actor(piece).start(move_timeline(colour, die));
 }

@@ -8,8 +8,9 @@
 
 namespace six {
 
-/// The three sounds that are ever stopped have traditional numbers: `sj` 1, `crowd` 5 and
-/// `shake_dice` 31.
+/// A sound's number is its place in this list, and a sound is stopped by its number: the desktop
+/// groups every voice of a sound under it. Only three are ever stopped, and these numbers are
+/// fixed: `sj` 1, `crowd` 5 and `shake_dice` 31.
 enum class Sound : std::uint8_t {
   // clang-format off
   srollingdice, sj, applause, boing, kick, crowd, gun, woman_scream, fart, slap, sshorse, sdoorhit,

@@ -36,24 +36,18 @@ struct Throw {
 };
 
 /// The first two pairs roll a distance at which no bounce leaves one die on top of the other.
+inline constexpr Throw kBouncingThrow{.quiet = 1,
+                                      .slow = 5,
+                                      .hand_out = 9,
+                                      .slower = 14,
+                                      .faces = 19,
+                                      .rest = 21,
+                                      .hand_in = 22,
+                                      .end = 32};
 /// The third pair does not bounce, so it rolls less far and stays on the screen.
 inline constexpr PerPair<Throw> kThrows{{{
-    {.quiet = 1,
-     .slow = 5,
-     .hand_out = 9,
-     .slower = 14,
-     .faces = 19,
-     .rest = 21,
-     .hand_in = 22,
-     .end = 32},
-    {.quiet = 1,
-     .slow = 5,
-     .hand_out = 9,
-     .slower = 14,
-     .faces = 19,
-     .rest = 21,
-     .hand_in = 22,
-     .end = 32},
+    kBouncingThrow,
+    kBouncingThrow,
     {.quiet = 1,
      .slow = 2,
      .hand_out = 5,

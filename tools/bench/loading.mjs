@@ -1,0 +1,89 @@
+// Times the page's loading on a slow phone, for a player who goes straight through the menus.
+//
+//   node tools/bench/loading.mjs [FOLDER] [RUNS]
+//
+// FOLDER is a built page (build/web/dist by default). Needs `npm ci --prefix tests/web`.
+// Chromium emulates the phone: 150 ms of latency, 1.6 Mbit/s down, 750 kbit/s up, and a
+// processor four times slower. Prints the median of RUNS (3 by default) and every run.
+import path from "node:path";
+import { setTimeout as sleep } from "node:timers/promises";
+import { fileURLToPath } from "node:url";
+
+const built = fileURLToPath(new URL("../../build/web/dist", import.meta.url));
+const folder = path.resolve(process.argv[2] ?? built);
+const runs = Number(process.argv[3] ?? 3);
+process.env.DIST = folder;
+const { PHONE, visit } = await import("../../tests/web/visit.mjs");
+
+const NETWORK = {
+  offline: false,
+  latency: 150,
+  downloadThroughput: 200_000,
+  uploadThroughput: 93_750,
+};
+const SLOWER = 4;
+/** How long the player looks at each menu before tapping. */
+const LOOK = 1000;
+
+async function throttle(page) {
+  const cdp = await page.context().newCDPSession(page);
+  await cdp.send("Network.enable");
+  await cdp.send("Network.setCacheDisabled", { cacheDisabled: true });
+  await cdp.send("Network.emulateNetworkConditions", NETWORK);
+  await cdp.send("Emulation.setCPUThrottlingRate", { rate: SLOWER });
+}
+
+async function once() {
+  const cleanUps = [];
+  const t = { after: (cleanUp) => cleanUps.push(cleanUp) };
+  try {
+    const start = Date.now();
+    const player = await visit(t, PHONE, throttle);
+    const since = (moment) => (Date.now() - moment) / 1000;
+    const look = async (image, frame) => {
+      await player.see(image, frame);
+      await sleep(LOOK);
+    };
+
+    await player.see("splay");
+    const menu = since(start);
+    await sleep(LOOK);
+    await player.tap("splay");
+    await player.seePastAdvert("slevel");
+    await look("slevel");
+    await player.tap("slevel", 1);
+    await player.seePastAdvert("splayers");
+    await look("splayers");
+    await player.tap("splayers", 0);
+    await look("sboards");
+    await player.tap("sboards", 2);
+    await look("spieces");
+    await player.tap("spieces", 0);
+    const styleTapped = Date.now();
+    await player.see("sbg");
+    await player.page.locator("#progress").waitFor({ state: "hidden" });
+    const board = since(styleTapped);
+    const requests = player.requests.length;
+    if (player.errors.length > 0) throw new Error(player.errors.join("\n"));
+    return { menu, board, requests };
+  } finally {
+    for (const cleanUp of cleanUps.reverse()) await cleanUp();
+  }
+}
+
+const results = [];
+for (let run = 0; run < runs; ++run) {
+  results.push(await once());
+  const { menu, board, requests } = results.at(-1);
+  const figures = `main menu after ${menu.toFixed(1)} s, board ${board.toFixed(1)} s`;
+  console.log(`run ${run + 1}: ${figures} after the style tap, ${requests} requests`);
+}
+const median = (key) => {
+  const sorted = results.map((result) => result[key]).sort((a, b) => a - b);
+  return sorted[Math.floor(runs / 2)];
+};
+const [menu, board] = [median("menu").toFixed(1), median("board").toFixed(1)];
+console.log(
+  `${folder}: main menu after ${menu} s, board ${board} s after the style tap, ` +
+    `${median("requests")} requests (medians of ${runs})`,
+);

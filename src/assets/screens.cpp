@@ -55,10 +55,7 @@ ScreenInfo wide(std::string_view name, std::optional<Image> backdrop, Placements
 
 ScreenInfo narrow(std::string_view name, std::optional<Image> backdrop, Placements placed) {
   constexpr Point kShift{-kNarrowOffset, 0};
-  for (Placement& placement : placed) {
-    const bool shifts_itself = placement.kind == omultib || placement.kind == omultib2;
-    if (!shifts_itself) placement.spot = placement.spot + kShift;
-  }
+  for (Placement& placement : placed) placement.spot = placement.spot + kShift;
   return {name, kNarrowScreen, backdrop, kShift, std::move(placed)};
 }
 

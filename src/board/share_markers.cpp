@@ -61,10 +61,6 @@ void recount_row_of(World& world, int square) {
 }
 
 void install_share_markers(World& world) {
-  for (const Kind marker : {Kind::omultib, Kind::omultib2}) {
-    world.stage.on(Event::create, marker,
-                   [&](Actor& actor) { actor.put_at(world.record.shifted(actor.spot())); });
-  }
   world.stage.on(Event::held, Kind::ovelnor, [&](Actor&) {
     world.platform.show_message(read_out(world.record));
     // The box swallows the release, and would otherwise come back for ever.

@@ -6,6 +6,7 @@
 #include "board/pairs.hpp"
 #include "board/roll_buttons.hpp"
 #include "board/set_up.hpp"
+#include "state/quirks.hpp"
 #include "state/timelines.hpp"
 #include "state/timing.hpp"
 
@@ -54,7 +55,9 @@ void throw_pair(World& world, Colour colour, Pair pair) {
     dir += kAngleBetweenDice;
   }
 
-  if (colour == Colour::y) animate_roll_button(world, colour, earns_another_pair(record, pair));
+  if (kQuirks[colour].hand_sets_roll_button) {
+    animate_roll_button(world, colour, earns_another_pair(record, pair));
+  }
   world.hand(colour).start(throw_timeline(colour, pair));
 }
 

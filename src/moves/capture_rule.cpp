@@ -2,16 +2,16 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <utility>
+
+#include "state/quirks.hpp"
 
 namespace six {
 namespace {
 
 /// A capture code is a number in base 100 whose digits are piece codes.
 constexpr int kCodeBase = 100;
-
-/// When yellow captures one of these pairs, the two swap shows.
-constexpr std::array kSwappedByYellow{1113, 2123, 2223};
 
 /// The look-ahead reads the other pieces' flags from die 2 on; blue's after its first die, and
 /// red's second and third pieces' on die 2, from die 3 on. Flags of dice that are used up are clear
@@ -73,8 +73,8 @@ std::vector<Victim> victims(int code, Colour capturer) {
   }
   for (int place = 0; Victim & victim : found) victim.show = nth(Timeline::th, place++);
 
-  const bool swapped = std::count(kSwappedByYellow.begin(), kSwappedByYellow.end(), code) > 0;
-  if (capturer == Colour::y && swapped) std::swap(found[0].show, found[1].show);
+  const std::span<const int> swapped = kQuirks[capturer].swaps_shows_of;
+  if (std::count(swapped.begin(), swapped.end(), code) > 0) std::swap(found[0].show, found[1].show);
   return found;
 }
 

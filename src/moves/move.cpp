@@ -7,6 +7,7 @@
 #include "board/share_markers.hpp"
 #include "board/stacks.hpp"
 #include "moves/capture_rule.hpp"
+#include "state/quirks.hpp"
 #include "state/timelines.hpp"
 #include "state/timing.hpp"
 
@@ -16,7 +17,7 @@ namespace {
 double walk_speed(const Piece& piece, Die die) {
   constexpr int kFirstCorner = 4;
   const bool dawdles =
-      move_timeline(piece.colour(), die) == Timeline::td6w && piece.position == kFirstCorner;
+      kQuirks[piece.colour()].dawdles_off_first_corner == die && piece.position == kFirstCorner;
   return dawdles ? timing::kSlowWalkSpeed : timing::kWalkSpeed;
 }
 

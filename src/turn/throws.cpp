@@ -1,8 +1,5 @@
 // A pair's way from the throw to rest, and what follows: another pair, or the first die.
-#include <algorithm>
-#include <array>
 #include <cstddef>
-#include <span>
 #include <utility>
 #include <vector>
 
@@ -12,6 +9,7 @@
 #include "board/hands.hpp"
 #include "board/pairs.hpp"
 #include "moves/opening.hpp"
+#include "state/quirks.hpp"
 #include "state/timelines.hpp"
 #include "state/timing.hpp"
 #include "turn/turn.hpp"
@@ -19,16 +17,9 @@
 namespace six {
 namespace {
 
-using enum Timeline;
-
 /// Where the dice lie once they are in play.
 constexpr PerDie<Point> kDiceSpots{
     {{{630, 280}, {980, 280}, {745, 455}, {859, 455}, {630, 630}, {980, 630}}}};
-
-// What sets single timelines apart.
-constexpr std::array kPutHandHomeTwice{TDW, TD34W, TD56W, TDY, TD34Y, TDR};
-constexpr std::array kSendHandOutTwice{TD34W, TD34Y, TD34R};
-constexpr std::array kStopStepSound{TD34Y};
 
 class Throw {
  public:
@@ -45,7 +36,9 @@ class Throw {
     at(when.slow, &Throw::slow_down<0>);
     at(when.hand_out, &Throw::withdraw_hand);
     at(when.slower, &Throw::slow_down<2>);
-    if (is_among(kStopStepSound)) at(when.slower + 1, &Throw::stop_step_sound);
+    if (pair_ == Pair::second && quirks().stops_step_sound) {
+      at(when.slower + 1, &Throw::stop_step_sound);
+    }
     at(when.faces, &Throw::show_faces);
     at(when.rest, &Throw::rest);
     if (pair_ != Pair::third) at(when.hand_in, &Throw::return_hand);
@@ -86,10 +79,7 @@ class Throw {
     put_hand_home(world_, colour_);
   }
 
-  void rest() const {
-    slow_down<4>();
-    if (is_among(kPutHandHomeTwice)) put_hand_home(world_, colour_);
-  }
+  void rest() const { slow_down<4>(); }
 
   void return_hand() const {
     if (throws_again()) bring_hand_in(world_, colour_);
@@ -116,7 +106,7 @@ class Throw {
   void open_first_die(Actor& thrower) const {
     Record& record = world_.record;
     if (record.jouable[Die::first]) {
-      if (is_among(kSendHandOutTwice)) {
+      if (pair_ == Pair::second && quirks().sends_hand_out_again) {
         world_.hand(colour_).follow_absolute(paths::hand_out(colour_), timing::kHandSpeed);
       }
       lay_out_pair();
@@ -150,9 +140,7 @@ class Throw {
     return pair_ != Pair::third && world_.record.joueur == throw_code(colour_, next(pair_));
   }
 
-  bool is_among(std::span<const Timeline> timelines) const {
-    return std::count(timelines.begin(), timelines.end(), throw_timeline(colour_, pair_)) > 0;
-  }
+  const Quirks& quirks() const { return kQuirks[colour_]; }
 
   World& world_;
   Colour colour_;

@@ -17,7 +17,7 @@ test("a still picture is painted again only to refit it, sharp, in the same layo
   const { page } = player;
   const canvasSize = () => page.$eval("canvas", ({ width, height }) => [width, height]);
   const paintings = () => page.evaluate(() => probe.paintings);
-  await player.see("splay");
+  const table = await player.see("stable");
   assert.deepEqual(await canvasSize(), [2532, 1170]);
 
   const before = await paintings();
@@ -25,9 +25,11 @@ test("a still picture is painted again only to refit it, sharp, in the same layo
   await page.waitForTimeout(500);
   assert.equal(await paintings(), before);
 
+  // Turned upright, the table lies turned a quarter clockwise, as large as it was.
   await page.setViewportSize({ width: 390, height: 844 });
   await until("the refit", async () => (await canvasSize()).join() === "1170,2532");
-  assert.equal(Math.round((await player.see("stable")).x), 0, "a 4:3 table starts further left");
+  const turned = await player.see("stable");
+  assert.deepEqual([turned.x, turned.y].map(Math.round), [390 - table.y, table.x].map(Math.round));
   await player.tap("splay");
   await player.seePastAdvert("slevel");
 });

@@ -1,3 +1,5 @@
+import { sizeOf, viewOf } from "./view.js";
+
 const MAIN_BUTTON = 0;
 
 /** Passes touches, the mouse and the left-arrow key on to the game. */
@@ -10,7 +12,9 @@ export class Input {
     canvas.addEventListener("pointerdown", (event) => {
       if (!this.enabled || event.button !== MAIN_BUTTON) return;
       const box = canvas.getBoundingClientRect();
-      app.press({ x: event.clientX - box.left, y: event.clientY - box.top });
+      app.press(
+        viewOf(sizeOf(canvas)).toGame({ x: event.clientX - box.left, y: event.clientY - box.top }),
+      );
       this.#wake();
     });
     for (const type of ["pointerup", "pointercancel", "blur"]) {

@@ -1,6 +1,8 @@
+import { sizeOf, viewOf } from "./view.js";
+
 const SURROUND = "#2b1a10";
 
-/** Paints draw lists on a canvas, letterboxed, with a pixel for each of the device's. */
+/** Paints draw lists on a canvas, letterboxed and turned as the page asks, with a pixel for each of the device's. */
 export class Painter {
   #canvas;
   #context;
@@ -24,13 +26,14 @@ export class Painter {
   paint(picture) {
     this.#picture = picture;
     const context = this.#context;
-    const size = this.#matchDevicePixels();
-    const { scale, corner } = this.#fit(picture.screen, size);
+    const view = viewOf(this.#matchDevicePixels());
+    const { scale, corner } = this.#fit(picture.screen, view.size);
 
-    context.fillStyle = SURROUND;
-    context.fillRect(0, 0, size.width, size.height);
     context.save();
-    context.setTransform(scale, 0, 0, scale, Math.round(corner.x), Math.round(corner.y));
+    context.setTransform(...view.transform);
+    context.fillStyle = SURROUND;
+    context.fillRect(0, 0, view.size.width, view.size.height);
+    context.transform(scale, 0, 0, scale, Math.round(corner.x), Math.round(corner.y));
     context.beginPath();
     context.rect(0, 0, picture.screen.width, picture.screen.height);
     context.clip();
@@ -50,7 +53,7 @@ export class Painter {
 
   #matchDevicePixels() {
     const canvas = this.#canvas;
-    const box = canvas.getBoundingClientRect();
+    const box = sizeOf(canvas);
     const width = Math.round(box.width * devicePixelRatio);
     const height = Math.round(box.height * devicePixelRatio);
     // Setting a size makes the canvas anew, even if it is the same size.

@@ -1,9 +1,13 @@
 import { whenPressEnds } from "./gestures.js";
+import { sizeOf, viewOf } from "./view.js";
 
 /** What the game asks of the device. bridge.cpp calls these. */
 export function createPlatform(canvas, speaker) {
   return {
-    displaySize: () => ({ width: canvas.clientWidth, height: canvas.clientHeight }),
+    displaySize() {
+      const { width, height } = viewOf(sizeOf(canvas)).size;
+      return { width: Math.round(width), height: Math.round(height) };
+    },
     wallClock() {
       const now = new Date();
       return { second: now.getSeconds(), minute: now.getMinutes(), month: now.getMonth() + 1 };

@@ -14,12 +14,10 @@ void enter(World& world, Piece& piece, Die die) {
   piece.position = start_square(colour);
   piece.casej = 0;
   badge_entry(world, piece);
-  // No hand-over follows the sixth die to take its highlight away.
-  if (die == Die::sixth) world.stage.destroy_all(Kind::osdice6);
 
   Actor& actor = world.actor(piece);
   actor.follow(paths::entry(colour, piece.number()), timing::entry_speed(piece.number()));
-  actor.start(timeline_after(colour, die), timing::kAfterEntry);
+  world.carry_on(actor, die, timeline_after(colour, die), timing::kAfterEntry);
 }
 
 void tap(World& world, Piece& piece) {

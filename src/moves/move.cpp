@@ -77,11 +77,13 @@ void end_move(World& world, Piece& piece, Die die) {
   record.vdice[die] = kSpent;
   if (piece.position == goal_square(colour)) finish(world, piece);
   badge_stacks(world, colour);
+  // A move takes its die's highlight at its end, even when a hand-over follows.
   world.stage.destroy_all(of(die, Kind::osdice1));
 
   const bool dice_remain = die != Die::sixth && record.vdice[next(die)] != kNotThrown;
-  world.actor(piece).start(dice_remain ? timeline_after(colour, die) : Timeline::tpass,
-                           piece.has_captured() ? timing::kAfterCapture : timing::kAfterMove);
+  world.carry_on(world.actor(piece), die,
+                 dice_remain ? timeline_after(colour, die) : Timeline::tpass,
+                 piece.has_captured() ? timing::kAfterCapture : timing::kAfterMove);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/services.hpp"
 #include "engine/stage.hpp"
 #include "state/record.hpp"
+#include "state/timelines.hpp"
 
 namespace six {
 
@@ -40,6 +41,13 @@ struct World {
 
   /// Goes to a wide screen, or to its twin in the 4:3 layout.
   void go_to(Screen wide) { stage.go_to(record.wide() ? wide : nth(wide, 1)); }
+
+  /// Starts what follows a die on the actor that used it. A hand-over takes away the highlight of
+  /// the die that it closes; when the turn passes instead, nothing else would, so it goes now.
+  void carry_on(Actor& carrier, Die used, Timeline next, int pause) {
+    if (next == Timeline::tpass) stage.destroy_all(of(used, Kind::osdice1));
+    carrier.start(next, pause);
+  }
 
   /// Nothing waits for an advert, and nothing is retried.
   void show_advert_if_ready() const {

@@ -72,7 +72,7 @@ void play(World& world, const Show& show, int moment, Actor& victim) {
   }
   if (moment == attack.destroy) world.stage.destroy_all(attack.prop);
   if (show.step_of(moment) == show.steps.back()) {
-    victim.put_at(world.record.shifted({piece.xori, piece.yori}));
+    victim.put_at(world.record.shifted(piece.yard()));
   }
 }
 

@@ -21,22 +21,17 @@ struct Piece {
   bool qarfeda = false;    ///< It has captured this turn, and so uses no more dice.
   int youqarfid = 0;       ///< The attack that its capture show drew.
   int posori = 0;          ///< Minus its number, so that no two in one yard share a position.
-  double xori = 0;         ///< Its yard spot in the wide layout.
-  double yori = 0;
 
   static constexpr Piece waiting(Colour colour, int number) {
-    const Point yard = yard_spot(colour, number);
-    return {.enjeu = piece_code(colour, number),
-            .position = -number,
-            .posori = -number,
-            .xori = yard.x,
-            .yori = yard.y};
+    return {.enjeu = piece_code(colour, number), .position = -number, .posori = -number};
   }
 
   constexpr Colour colour() const { return nth(Colour::b, enjeu / 10 - 1); }
   constexpr int number() const { return enjeu % 10; }
   constexpr Kind kind() const { return piece_kind(colour(), number()); }
   constexpr bool in_yard() const { return position == posori; }
+  /// Where it waits in its yard, in the wide layout.
+  constexpr Point yard() const { return yard_spot(colour(), number()); }
   constexpr bool has_captured() const { return qarfeda; }
   constexpr bool stands_with(const Piece& other) const { return position == other.position; }
 

@@ -59,9 +59,12 @@ struct Record {
   bool die_waits = false;  ///< That die is waiting still. Only then does a piece take a tap.
 
   // The move.
-  int qarfed = 0;   ///< The victims' piece codes, one after another (2123), or 0.
-  int ifff = 0;     ///< The landing square.
-  int ifff2 = 0;    ///< The square before it.
+  int qarfed = 0;  ///< The victims' piece codes, one after another (2123), or 0.
+  int ifff = 0;    ///< The landing square.
+  int ifff2 = 0;   ///< The square before it.
+
+  // Two counts of one walk that always agree: `test` is one ahead of `multiii` from the start of
+  // each step until its square is reached. Each is read under its own name where it is used.
   int multiii = 0;  ///< Squares walked.
   int test = 0;     ///< The number of the step under way.
 

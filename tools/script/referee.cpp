@@ -79,8 +79,7 @@ void Referee::check_piece(const Piece& piece) {
     require(!die_open || game_.record.joueur != move_code(colour),
             "a die is opened for a colour whose capture show still runs");
   } else if (!actor.moving()) {
-    const Point spot =
-        piece.in_yard() ? Point{piece.xori, piece.yori} : route_spot(colour, piece.casej);
+    const Point spot = piece.in_yard() ? piece.yard() : route_spot(colour, piece.casej);
     require(actor.spot() == game_.record.shifted(spot), "a piece at rest is off its spot");
     if (game_.record.die_waits && !piece.in_yard()) check_badge(piece);
   }

@@ -16,7 +16,7 @@ WIDE, NARROW = "1920x1080", "1024x768"
 LEVELS = ["o01facile", "o02normal", "o03guerre"]
 BOARDS = ["oclair", "osombre", "o2clair", "o2sombre", "o05", "o06", "o07", "o08", "o09"]
 COLOURS = "bwyr"
-SHOWS = {0: 11, 1: 6}  # the timelines of a first and a second victim, and how many attacks each has
+SHOWS = [0, 1]  # the timelines of a first and a second victim
 USUAL_STRIP_STEPS = [0, 2, 3, 5, 6, 8, 16]
 STRIP_STEPS = {  # of the attacks that land late
     (0, 5): [0, 6, 11, 13, 16, 20, 30],
@@ -181,9 +181,8 @@ def main():
         sheets |= {
             f"boards-level-{n}": pool.submit(boards, level) for n, level in enumerate(LEVELS, 1)
         }
-        attacks = [
-            (show, number) for show, count in SHOWS.items() for number in range(1, count + 1)
-        ]
+        counts = Game().state["attacks"]
+        attacks = [(show, number) for show in SHOWS for number in range(1, counts[show] + 1)]
         strips = list(pool.map(attack, *zip(*attacks)))
     for name, sheet in sheets.items():
         sheet.result().save(folder / f"{name}.png")

@@ -1,6 +1,9 @@
 #include "driver/report.hpp"
 
+#include <array>
 #include <cmath>
+
+#include "capture/attacks.hpp"
 
 namespace six {
 namespace {
@@ -78,10 +81,15 @@ Json report(ScriptedGame& game) {
   Json looping = Json::array();
   for (const Sound sound : game.host.looping()) looping.push_back(name(sound));
   return {
-      {"step", game.steps()},          {"screen", game.stage.screen_info().name},
-      {"ended", game.stage.ended()},   {"record", describe(game.record)},
-      {"actors", std::move(actors)},   {"events", game.host.take_events()},
+      {"step", game.steps()},
+      {"screen", game.stage.screen_info().name},
+      {"ended", game.stage.ended()},
+      {"record", describe(game.record)},
+      {"actors", std::move(actors)},
+      {"events", game.host.take_events()},
       {"looping", std::move(looping)},
+      {"attacks",
+       numbers(std::array{kLongAttacks.size(), kShortAttacks.size(), kShortAttacks.size()})},
   };
 }
 

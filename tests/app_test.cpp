@@ -1,13 +1,13 @@
 // The game in real time, as a host sees it.
 #include "game/app.hpp"
 
+#include "assets/spots.hpp"
 #include "match.hpp"
 
 namespace six {
 namespace {
 
-constexpr Point kPlay{805, 665};
-constexpr Point kMiddleCard{805, 315};
+constexpr Point kMiddleCard = kCardSpots[1];
 
 struct Running {
   explicit Running(const std::string& ad_unit) : app(host, {ad_unit, "page"}) {
@@ -30,7 +30,7 @@ struct Running {
 
 TEST(HouseCard, CoversTheScreenOnceForEachLoadAndSwallowsTheTapThatClosesIt) {
   Running running("house");
-  running.tap(kPlay);
+  running.tap(kPlaySpot);
   EXPECT_TRUE(running.shows(Image::show_to_play));
   running.app.press_left_key();
   running.tap(kMiddleCard);
@@ -41,7 +41,7 @@ TEST(HouseCard, CoversTheScreenOnceForEachLoadAndSwallowsTheTapThatClosesIt) {
 
 TEST(HouseCard, IsNeverReadyWithoutAnAdUnit) {
   Running running("");
-  running.tap(kPlay);
+  running.tap(kPlaySpot);
   EXPECT_TRUE(running.shows(Image::slevel));
 }
 
@@ -56,7 +56,7 @@ TEST(App, DropsTheTimeOfAStall) {
 TEST(App, RestsInAMenuAndDrawsBetweenStepsOnTheBoard) {
   Running running("");
   EXPECT_TRUE(running.app.at_rest());
-  for (const Point point : {kPlay, kMiddleCard, kMiddleCard, kMiddleCard, kMiddleCard})
+  for (const Point point : {kPlaySpot, kMiddleCard, kMiddleCard, kMiddleCard, kMiddleCard})
     running.tap(point);
   running.app.advance(0.1);
   EXPECT_FALSE(running.app.at_rest());

@@ -15,7 +15,7 @@ using Placements = std::vector<Placement>;
 Placements main_menu() {
   return {{oname, {805, 190}},
           {odice_menu, {805, 455}},
-          {oplay, {805, 665}},
+          {oplay, kPlaySpot},
           {oquit1, {385, 815}},
           {ofb, {1225, 815}}};
 }

@@ -71,4 +71,16 @@ inline constexpr PerColour<Point> kHandRest{{{{1270, 720}, {1290, 170}, {340, 19
 /// Where dice lie while they are out of play, off the screen.
 inline constexpr Point kDicePark{2000, 1000};
 
+/// The main menu's button that leads to a match.
+inline constexpr Point kPlaySpot{805, 665};
+/// The three cards of the level and the player menus, and the back arrow below them.
+inline constexpr std::array<Point, 3> kCardSpots{{{315, 315}, {805, 315}, {1295, 315}}};
+inline constexpr Point kArrowSpot{805, 805};
+
+/// The quit dialog and the dialog that offers another match share a caption's spot and a Yes.
+inline constexpr Point kDialogCaptionSpot{815, 300};
+inline constexpr Point kDialogYesSpot{480, 600};
+inline constexpr Point kQuitNoSpot{1100, 600};
+inline constexpr Point kReplayNoSpot{1160, 600};
+
 }  // namespace six

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "assets/sounds.hpp"
+#include "assets/spots.hpp"
 #include "board/set_up.hpp"
 
 namespace six {
@@ -29,9 +30,6 @@ constexpr std::array<Family, 10> kHiddenByEitherDialog{{
 }};
 constexpr Family kHiddenByQuitDialogOnly{omultib, omultir};
 
-constexpr Point kYesSpot{480, 600};
-constexpr Point kCaptionSpot{815, 300};
-
 void set_visible(Stage& stage, Family family, bool visible) {
   for (Kind kind = family.first; kind <= family.last; kind = nth(kind, 1)) {
     for (Actor* actor : stage.all(kind)) actor->visible = visible;
@@ -43,9 +41,9 @@ void set_board_visible(Stage& stage, bool visible) {
 }
 
 void open_quit_dialog(World& world) {
-  world.place(oyes, kYesSpot);
-  world.place(ono, {1100, 600});
-  world.place(oquitethegame, kCaptionSpot);
+  world.place(oyes, kDialogYesSpot);
+  world.place(ono, kQuitNoSpot);
+  world.place(oquitethegame, kDialogCaptionSpot);
   set_board_visible(world.stage, false);
   set_visible(world.stage, kHiddenByQuitDialogOnly, false);
 }
@@ -56,9 +54,9 @@ void remove_quit_dialog(Stage& stage) {
 }
 
 void build_replay_dialog(World& world) {
-  world.place(oyesrejouer, kYesSpot);
-  world.place(onorejouer, {1160, 600});
-  world.place(oreplay, kCaptionSpot);
+  world.place(oyesrejouer, kDialogYesSpot);
+  world.place(onorejouer, kReplayNoSpot);
+  world.place(oreplay, kDialogCaptionSpot);
   for (const Kind kind : {opub2, opubtop2, oclose2}) world.stage.destroy_all(kind);
 }
 

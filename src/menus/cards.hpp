@@ -3,11 +3,10 @@
 
 #include <array>
 
+#include "assets/spots.hpp"
 #include "state/world.hpp"
 
 namespace six {
-
-inline constexpr Point kArrowSpot{805, 805};
 
 /// The spot of a column of three, pulled so far towards the middle in the 4:3 layout.
 constexpr Point squeezed(const Record& record, Point spot, int column, double pull) {
@@ -16,11 +15,10 @@ constexpr Point squeezed(const Record& record, Point spot, int column, double pu
 
 /// Deals `first` and the two kinds after it, then offers an advert.
 inline void deal_cards(World& world, Kind first, Kind back_arrow) {
-  constexpr std::array<Point, 3> kSpots{{{315, 315}, {805, 315}, {1295, 315}}};
   constexpr double kNarrowPull = 100;
   constexpr double kNarrowScale = 0.85;
 
-  for (int column = 0; const Point spot : kSpots) {
+  for (int column = 0; const Point spot : kCardSpots) {
     Actor& card =
         world.place(nth(first, column), squeezed(world.record, spot, column, kNarrowPull));
     if (!world.record.wide()) card.scale = kNarrowScale;

@@ -52,11 +52,11 @@ void play() {
     // Play, then the right-hand button of each menu: war, four colours.
     static bool tries_play = true;
     real(SDL_Delay, "SDL_Delay")(kReactionMs);
-    tap(window, std::exchange(tries_play, !tries_play) ? Point{805, 665} : Point{1250, 350});
+    tap(window, std::exchange(tries_play, !tries_play) ? kPlaySpot : kCardSpots.back());
     return;
   }
   if (now() < match_began_at + kReactionMs / 1000.0) return;
-  tap(window, {480, 600});  // Yes, play again.
+  tap(window, kDialogYesSpot);  // Play again.
   for (const Colour colour : kColours) {
     tap(window, kHandRest[colour]);
     for (int number = 1; number <= kPiecesPerColour; ++number)

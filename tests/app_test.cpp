@@ -19,6 +19,10 @@ struct Running {
     app.press(point, kWideScreen);
     app.release();
   }
+  /// Runs the frames of a person's look: long enough for what came up to hear presses.
+  void look() {
+    for (int step = 0; step <= kStepsDeafToPresses; ++step) app.advance(1.0 / kStepsPerSecond);
+  }
   bool shows(Image image) const {
     const std::vector<Sprite> sprites = app.picture().sprites;
     return std::any_of(sprites.begin(), sprites.end(), [&](auto& s) { return s.image == image; });
@@ -31,7 +35,10 @@ struct Running {
 TEST(HouseCard, CoversTheScreenOnceForEachLoadAndSwallowsTheTapThatClosesIt) {
   Running running("house");
   running.tap(kPlaySpot);
+  running.tap(kMiddleCard);  // The second tap of a double tap comes too soon for the card.
   EXPECT_TRUE(running.shows(Image::show_to_play));
+  EXPECT_FALSE(running.app.at_rest());
+  running.look();
   running.app.press_left_key();
   running.tap(kMiddleCard);
   EXPECT_TRUE(running.shows(Image::slevel));
@@ -56,9 +63,10 @@ TEST(App, DropsTheTimeOfAStall) {
 TEST(App, RestsInAMenuAndDrawsBetweenStepsOnTheBoard) {
   Running running("");
   EXPECT_TRUE(running.app.at_rest());
-  for (const Point point : {kPlaySpot, kMiddleCard, kMiddleCard, kMiddleCard, kMiddleCard})
+  for (const Point point : {kPlaySpot, kMiddleCard, kMiddleCard, kMiddleCard, kMiddleCard}) {
     running.tap(point);
-  running.app.advance(0.1);
+    running.look();
+  }
   EXPECT_FALSE(running.app.at_rest());
   for (int frame = 0; frame < 12; ++frame) {
     const DrawList before = running.app.picture();

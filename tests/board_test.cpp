@@ -75,6 +75,7 @@ TEST(ReadOut, ShowsTheSecondRowOnceForOneHeldPress) {
   for (const Kind piece : {ojb1, ojw1}) match.put_on_square(piece, 7);
   for (const Kind piece : {ojb2, ojy1}) match.put_on_square(piece, 29);
   recount(match.world, Row::second);
+  match.step(kStepsDeafToPresses);
   match.stage.press(match.the(ovelnor).spot());
   match.step(5);
   EXPECT_THAT(match.host.take_events(), ElementsAre("message b : 12, w : 13, y : 12 ,r : 14"));

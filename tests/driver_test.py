@@ -10,7 +10,20 @@ from pathlib import Path
 from PIL import Image
 
 DRIVER = sys.argv.pop(1)
-TO_BOARD = ["step 50", "tap 595 665", "tap 595 315", "tap 205 315", "tap 200 150", "tap 262 380"]
+# What has just come up ignores presses for this long.
+LOOK = "step 9"
+TO_BOARD = [
+    "step 60",
+    "tap 595 665",
+    LOOK,
+    "tap 595 315",
+    LOOK,
+    "tap 205 315",
+    LOOK,
+    "tap 200 150",
+    LOOK,
+    "tap 262 380",
+]
 
 
 def drive(*commands):
@@ -26,9 +39,9 @@ def drive(*commands):
 
 class Driver(unittest.TestCase):
     def test_reports_a_scripted_throw(self):
-        *_, state = drive(*TO_BOARD, "draws 3 6", "tap 1060 720", "step 40")
+        *_, state = drive(*TO_BOARD, LOOK, "draws 3 6", "tap 1060 720", "step 40")
         self.assertEqual(
-            (state["step"], state["screen"], state["ended"]), (90, "rplateau_43", False)
+            (state["step"], state["screen"], state["ended"]), (145, "rplateau_43", False)
         )
         self.assertEqual(state["record"]["vdice"], [6, 3, 50, 50, 50, 50])
         self.assertEqual(state["record"]["play"], [3, 0, 3, 0])
@@ -45,7 +58,7 @@ class Driver(unittest.TestCase):
         self.assertEqual({key: state["actors"][0][key] for key in expected}, expected)
 
     def test_scripts_the_advert_and_the_key(self):
-        *_, level_menu, player_menu = drive("step 50", "advert Ready", "tap 595 665", "key left")
+        *_, level_menu, player_menu = drive("step 60", "advert Ready", "tap 595 665", "key left")
         self.assertEqual(level_menu["events"], ["advert status", "advert show"])
         self.assertEqual(player_menu["screen"], "rmenu2_43")
 

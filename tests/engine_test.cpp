@@ -16,7 +16,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
-using testing::UnorderedElementsAre;
 
 constexpr Kind kBall{0};
 constexpr Kind kButton{1};
@@ -54,6 +53,8 @@ class Engine : public testing::Test {
       stage.step();
     }
   }
+  /// Lets the actors that are there grow old enough to hear presses.
+  void age() { step(kStepsDeafToPresses); }
 };
 
 TEST_F(Engine, TapReachesTheActorsThatWereVisibleUnderItWhenItCame) {
@@ -69,6 +70,7 @@ TEST_F(Engine, TapReachesTheActorsThatWereVisibleUnderItWhenItCame) {
     stage.destroy(self);
     stage.create(kButton, self.spot());
   });
+  age();
   stage.press({50, 50});
   EXPECT_THAT(log, ElementsAre("button", "button"));
 }
@@ -76,25 +78,50 @@ TEST_F(Engine, TapReachesTheActorsThatWereVisibleUnderItWhenItCame) {
 TEST_F(Engine, PressOutsideTheScreenIsIgnoredAndAHeldOneRepeats) {
   stage.create(kButton, {0, 0});
   stage.on(Event::held, kButton, note("held"));
+  age();
   stage.press({-1, 10});
   step();
   stage.press({10, 10});
   step(2);
   stage.release();
   step();
-  EXPECT_THAT(log, ElementsAre("held2", "held3"));
+  const int pressed = kStepsDeafToPresses + 1;
+  EXPECT_THAT(
+      log, ElementsAre("held" + std::to_string(pressed + 1), "held" + std::to_string(pressed + 2)));
 }
 
-TEST_F(Engine, ASecondFingerIsASecondTapThatFollowsTheFirst) {
-  stage.create(kButton, {50, 50});
+TEST_F(Engine, ANewActorIgnoresPressesThatBeginInItsFirstSteps) {
+  constexpr int kDeaf = kStepsDeafToPresses;
   stage.on(Event::tap, kButton, [&](Actor& self) {
-    log.emplace_back("button");
-    stage.create(kBall, self.spot());
+    note("button")(self);
+    if (stage.all(kBall).empty()) stage.create(kBall, self.spot());
   });
   stage.on(Event::tap, kBall, note("ball"));
+  stage.on(Event::held, kBall, note("held"));
+  Actor& hidden = stage.create(kButton, {50, 50});
+  hidden.visible = false;
+  age();
+  EXPECT_TRUE(stage.at_rest());
+
+  // Shown again, the button hears at once; the ball that its tap makes hears no second finger.
+  hidden.visible = true;
   stage.press({50, 50});
-  stage.press({50, 50});  // while the first finger is still down
-  EXPECT_THAT(log, UnorderedElementsAre("button", "button", "ball0"));
+  stage.press({50, 50});
+  EXPECT_FALSE(stage.at_rest());
+  stage.release();
+  EXPECT_FALSE(stage.at_rest()) << "steps must run for the ball to come to hear";
+  step(kDeaf - 1);
+  stage.press({50, 50});
+  step(3);  // The ball is old enough now, but this press began before.
+  stage.release();
+  EXPECT_TRUE(stage.at_rest());
+
+  stage.press({50, 50});
+  step();
+  const auto at = [](const char* what, int step) { return what + std::to_string(step); };
+  EXPECT_THAT(log, ElementsAre(at("button", kDeaf), at("button", kDeaf),
+                               at("button", 2 * kDeaf - 1), at("button", 2 * kDeaf + 2),
+                               at("ball", 2 * kDeaf + 2), at("held", 2 * kDeaf + 3)));
 }
 
 TEST_F(Engine, StartedTimelineWaitsForTheNextStepOnAnyActor) {
@@ -147,8 +174,13 @@ TEST_F(Engine, ScreenChangesOnceAfterTheEventWithEveryActorThereBeforeTheFirstHa
   stage.on(Event::create, kButton,
            [&](Actor&) { log.push_back(std::to_string(stage.actors().size()) + " actors"); });
   stage.on_start(kSecondScreen, [&] { log.emplace_back("start"); });
+  age();
   stage.press({50, 50});
+  stage.press({50, 50});  // The new screen's ball lies under it, but is too young to hear.
   EXPECT_THAT(log, ElementsAre("first", "first", "2 actors", "start"));
+  age();
+  stage.press({50, 50});
+  EXPECT_EQ(log.at(4), "second");
 }
 
 TEST_F(Engine, PathsStopLoopOrCarryOn) {

@@ -127,6 +127,7 @@ TEST(RollButton, ThrowsAlongItsPathsWithoutLockingOrSorting) {
     Actor& button = match.stage.create(of(colour, oboutonb), {60, 455});
     EXPECT_EQ(button.image_speed(), colour == b ? 0.1 : 0);
     match.give_turn(colour);
+    match.step(kStepsDeafToPresses);
     match.host.take_events();
 
     match.world.random.dictate(std::array{6, 6, 2, 5});

@@ -15,6 +15,8 @@ WIDE, NARROW = (1610, 910), (1190, 910)
 THUMBNAIL = (64, 48)
 PATIENCE = 60
 FIND_WINDOW = ("search", "--sync", "--onlyvisible", "--name", "Double Six")
+# What has just come up ignores presses for 9 steps; a person looks at it longer than that.
+LOOK, LOOK_SECONDS = "step 9", 0.5
 
 
 def xdotool(*arguments):
@@ -53,12 +55,13 @@ class Window:
         self.wait_for_the_drivers_picture()
 
     def click(self, x, y):
+        time.sleep(LOOK_SECONDS)
         left, top, scale = self._find()
         xdotool("mousemove", round(left + x * scale), round(top + y * scale), "click", 1)
 
     def tap(self, x, y):
         self.click(x, y)
-        self.script.append(f"tap {x} {y}")
+        self.script += [LOOK, f"tap {x} {y}"]
 
     def difference(self):
         with tempfile.NamedTemporaryFile(suffix=".png") as file:

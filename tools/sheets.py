@@ -24,6 +24,7 @@ STRIP_STEPS = {  # of the attacks that land late
     (0, 10): [9, 11, 12, 13, 14, 15, 17],
 }
 STRIPS_PER_PAGE = 6
+LOOK = "step 9"  # What has just come up ignores presses for this long.
 
 
 class Game:
@@ -43,7 +44,9 @@ class Game:
         return next((actor for actor in self.state["actors"] if actor["kind"] == kind), None)
 
     def tap(self, *kinds):
+        """Looks before each tap, as a person would."""
         for kind in kinds:
+            self.do(LOOK)
             self.do("tap {x} {y}".format(**self.actor(kind)))
 
     def shot(self):

@@ -78,6 +78,7 @@ class Actor {
 
   const KindInfo* info_;
   bool destroyed_ = false;
+  long born_ = 0;  ///< The stage's step at its creation.
 
   std::optional<Image> image_;
   double phase_ = 0;

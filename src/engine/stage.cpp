@@ -46,24 +46,26 @@ void Stage::open(Screen first) {
 void Stage::press(Point point) {
   if (ended_ || !Box::of(screen_info().size).contains(point)) return;
   held_ = point;
-  broadcast(Event::tap, point);
+  held_since_ = steps_;
+  broadcast(Event::tap);
   finish_event();
 }
 
 void Stage::press_left_key() {
   if (ended_) return;
-  broadcast(Event::left_key, std::nullopt);
+  broadcast(Event::left_key);
   finish_event();
 }
 
 void Stage::step() {
   if (ended_) return;
+  ++steps_;
   for (Actor* actor : active_) {
     actor->last_spot_ = actor->spot_;
     actor->started_this_step_ = false;
     if (actor->image_speed_ != 0) actor->animate(catalogue_[*actor->image_].frames);
   }
-  if (held_) broadcast(Event::held, held_);
+  if (held_) broadcast(Event::held);
 
   // Handlers may lengthen the list, so these loops cannot hold iterators.
   for (std::size_t i = 0; i < active_.size(); ++i) {  // NOLINT(modernize-loop-convert)
@@ -99,15 +101,18 @@ Actor& Stage::the(Kind kind) const {
 }
 
 bool Stage::at_rest() const {
-  return !held_ && std::none_of(active_.begin(), active_.end(), [](const Actor* actor) {
-    const bool stirs =
-        actor->moving() || actor->image_speed_ != 0 || actor->spot_ != actor->last_spot_;
-    return actor->timeline_ || (actor->visible && stirs);
-  });
+  const auto deaf = [this](const auto& actor) { return !hears(*actor); };
+  return !held_ && std::none_of(actors_.begin(), actors_.end(), deaf) &&
+         std::none_of(active_.begin(), active_.end(), [](const Actor* actor) {
+           const bool stirs =
+               actor->moving() || actor->image_speed_ != 0 || actor->spot_ != actor->last_spot_;
+           return actor->timeline_ || (actor->visible && stirs);
+         });
 }
 
 Actor& Stage::add(Kind kind, Point spot) {
   Actor& actor = *actors_.emplace_back(std::make_unique<Actor>(catalogue_[kind], spot));
+  actor.born_ = steps_;
   roster(kind).actors.push_back(&actor);
   if (actor.info().nature == Nature::active) active_.push_back(&actor);
   if (actor.info().nature == Nature::solid) solids_.push_back(&actor);
@@ -119,12 +124,12 @@ void Stage::send(Event event, Actor& actor) {
   if (handler && !actor.destroyed_) handler(actor);
 }
 
-void Stage::broadcast(Event event, std::optional<Point> only_under) {
+void Stage::broadcast(Event event) {
+  const bool of_press = event != Event::left_key;
   std::vector<Actor*> reached;
   for (const auto& actor : actors_) {
-    if (actor->visible && (!only_under || actor->box().contains(*only_under))) {
-      reached.push_back(actor.get());
-    }
+    const bool reaches = !of_press || (actor->box().contains(*held_) && hears(*actor, held_since_));
+    if (actor->visible && reaches) reached.push_back(actor.get());
   }
   for (Actor* actor : reached) send(event, *actor);
 }

@@ -14,6 +14,9 @@
 namespace six {
 
 inline constexpr int kStepsPerSecond = 30;
+/// For this many steps after it is created, an actor ignores presses: the second tap of a double
+/// tap, or a second finger, must not land on what the first one has just brought up.
+inline constexpr int kStepsDeafToPresses = 9;
 
 enum class Event : std::uint8_t {
   create,
@@ -48,7 +51,8 @@ class Stage {
 
   // What a host does.
   void open(Screen first);
-  /// Taps every visible actor under the point, and holds the press there until `release`.
+  /// Taps every visible actor under the point that `hears` it, and holds the press there until
+  /// `release`.
   void press(Point point);
   void release() { held_.reset(); }
   void press_left_key();
@@ -75,7 +79,10 @@ class Stage {
   const ScreenInfo& screen_info() const { return catalogue_[screen_]; }
   Screen screen() const { return screen_; }
   bool ended() const { return ended_; }
-  /// Whether steps would change nothing that shows until the next input.
+  /// Whether a press now would reach the actor, if it lay under it. Its age counts, not visibility.
+  bool hears(const Actor& actor) const { return hears(actor, steps_); }
+  /// Whether steps would change nothing until the next input: nothing that shows, and no actor
+  /// that has yet to begin to hear presses.
   bool at_rest() const;
 
  private:
@@ -92,9 +99,13 @@ class Stage {
   const Roster& roster(Kind kind) const { return rosters_[static_cast<std::size_t>(kind)]; }
 
   Actor& add(Kind kind, Point spot);
+  bool hears(const Actor& actor, long press_began) const {
+    return press_began - actor.born_ >= kStepsDeafToPresses;
+  }
   void send(Event event, Actor& actor);
-  /// Sends the event to the visible actors, as they are before any of them answers it.
-  void broadcast(Event event, std::optional<Point> only_under);
+  /// Sends the event to the visible actors, as they are before any of them answers it; a press's
+  /// events only to those under it that heard it begin.
+  void broadcast(Event event);
   void run_timeline(Actor& actor);
   void collide(Actor& actor);
   void finish_event();
@@ -112,7 +123,9 @@ class Stage {
 
   Screen screen_{};
   std::optional<Screen> next_screen_;
+  long steps_ = 0;
   std::optional<Point> held_;
+  long held_since_ = 0;  ///< The step at which the held press began.
   bool ended_ = false;
 };
 

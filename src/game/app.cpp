@@ -17,7 +17,10 @@ constexpr double kMostStepsAtOnce = 4;
 App::App(Platform& platform, Settings settings) : game_(platform, adverts_, std::move(settings)) {}
 
 void App::press(Point in_window, Size window) {
-  if (adverts_.showing()) return adverts_.close();
+  if (adverts_.showing()) {
+    if (adverts_.hears_presses()) adverts_.close();
+    return;
+  }
   Stage& stage = game_.stage();
   stage.press(Viewport::fit(stage.screen_info().size, window).to_screen(in_window));
 }
@@ -44,6 +47,9 @@ DrawList App::picture() const {
   return {screen, {{Image::stable, 0, centre - kCentre}, {Image::show_to_play, 0, centre}}};
 }
 
-bool App::at_rest() const { return game_.stage().at_rest() && !adverts_.loading(); }
+bool App::at_rest() const {
+  const bool card_waits = adverts_.showing() && !adverts_.hears_presses();
+  return game_.stage().at_rest() && !adverts_.loading() && !card_waits;
+}
 
 }  // namespace six

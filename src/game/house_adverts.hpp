@@ -18,15 +18,21 @@ class HouseAdverts final : public AdvertService {
   }
   std::string_view status() override { return ready_ ? kReady : "Not ready"; }
   void show() override {
-    if (ready_) showing_ = true;
+    if (ready_) {
+      showing_ = true;
+      shown_for_ = 0;
+    }
     ready_ = false;
   }
 
   void step() {
     if (loading() && --steps_left_ == 0) ready_ = true;
+    if (showing_) ++shown_for_;
   }
   bool loading() const { return steps_left_ > 0; }
   bool showing() const { return showing_; }
+  /// Like an actor, the card ignores presses when it has only just come up.
+  bool hears_presses() const { return shown_for_ >= kStepsDeafToPresses; }
   void close() { showing_ = false; }
 
  private:
@@ -34,6 +40,7 @@ class HouseAdverts final : public AdvertService {
   int steps_left_ = 0;
   bool ready_ = false;
   bool showing_ = false;
+  int shown_for_ = 0;  ///< Steps.
 };
 
 }  // namespace six

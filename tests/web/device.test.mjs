@@ -38,6 +38,7 @@ test("a touch is one tap, on touching down; the mouse and the left key work too"
   const player = await visit(t, TABLET);
   const { page } = player;
   const play = await player.see("splay");
+  await player.look();
   await page.mouse.click(play.x, play.y, { button: "right" });
   await page.waitForTimeout(300);
   assert.ok(await player.find("splay"));
@@ -48,11 +49,33 @@ test("a touch is one tap, on touching down; the mouse and the left key work too"
 
   // A board's button comes up under the finger, and a second tap would choose it.
   const touch = await finger(page);
+  await player.look();
   await touch("touchStart", await player.see("splayers", 1));
   await player.see("sboards");
   await touch("touchEnd");
   await page.waitForTimeout(300);
   assert.ok(await player.find("sboards"));
+});
+
+test("a double tap on a card chooses it alone, and the menu that follows waits", async (t) => {
+  const player = await visit(t, TABLET);
+  const { page } = player;
+  await player.tap("splay");
+  await player.seePastAdvert("slevel");
+  const normal = await player.see("slevel", 1);
+  await player.look();
+  await page.evaluate(() => probe.takeClock());
+  await page.touchscreen.tap(normal.x, normal.y);
+  // The first frame after a rest only starts the clock.
+  await page.evaluate(() => probe.frame(0).then(() => probe.frame(150)));
+  await page.touchscreen.tap(normal.x, normal.y);
+  await player.runUntil("splayers");
+  const cards = async () =>
+    (await page.evaluate(() => probe.sprites)).filter((s) => s.image === "splayers");
+  assert.deepEqual((await cards()).map((card) => card.frame).sort(), [0, 1, 2]);
+  await page.evaluate(() => probe.look());
+  assert.equal((await cards()).length, 3, "the second tap chose nothing");
+  assert.equal(await player.find("sboards"), undefined);
 });
 
 test("a held press brings the message box once, and a cancelled one does not", async (t) => {
@@ -62,6 +85,7 @@ test("a held press brings the message box once, and a cancelled one does not", a
   page.on("dialog", (dialog) => messages.push(dialog.message()) && dialog.dismiss());
   await player.chooseMatch();
   const pad = await player.see("svelnor");
+  await player.look();
   const touch = await finger(page);
   const runClock = () => page.evaluate(() => probe.frame(125).then(() => probe.frame(125)));
   await page.evaluate(() => probe.takeClock());
@@ -119,6 +143,8 @@ test("the link opens as the finger lifts, and quitting leaves a closing screen",
 
   // Any sooner, a browser would block the new tab.
   const touch = await finger(page);
+  await player.see("sfb");
+  await player.look();
   await touch("touchStart", await player.see("sfb"));
   await page.waitForTimeout(300);
   assert.equal(tabs().length, 1);

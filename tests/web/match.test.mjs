@@ -5,15 +5,21 @@ import { IMAGES, PHONE, TABLET, visit } from "./visit.mjs";
 
 const MOST_TAPS = 2000;
 
-/** In the page: runs the clock on until the game awaits a tap, and gives what to tap. */
+/**
+ * In the page: runs the clock on until the game awaits a tap, and gives what to tap once it has
+ * been painted in four frames running, long enough for something new to hear presses.
+ */
 async function runToNextTap() {
   const onScreen = ({ x, y }) => x > 0 && x < innerWidth && y > 0 && y < innerHeight;
+  let [last, seen] = [null, 0];
   for (let frames = 0; frames < 1000; frames++) {
     await probe.frame(125);
     const find = (name) => probe.sprites.find((each) => name.test(each.image) && onScreen(each));
     const shaking = probe.loops.size > 0 && find(/^shand_threw/);
     const target = find(/^(show_to_play|syes|schoice)$/) || shaking;
-    if (target) return target;
+    seen = target && target.image === last?.image ? seen + 1 : Number(Boolean(target));
+    last = target;
+    if (seen === 4) return target;
   }
   throw new Error("the match is stuck");
 }

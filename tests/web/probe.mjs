@@ -58,9 +58,15 @@ export function installProbe(images) {
   let taken = false;
   let waiting = [];
   let now = 0;
+  let asked = 0;
+  let given = 0;
   window.requestAnimationFrame = (callback) => {
     if (taken) return waiting.push(callback);
-    requestFrame((time) => (taken ? waiting.push(callback) : callback((now = time))));
+    asked++;
+    requestFrame((time) => {
+      given++;
+      taken ? waiting.push(callback) : callback((now = time));
+    });
   };
   probe.takeClock = ({ hurry = false } = {}) => {
     taken = true;
@@ -71,5 +77,23 @@ export function installProbe(images) {
     now += milliseconds;
     for (const callback of waiting.splice(0)) callback(now);
     await scheduler.postTask(() => {});
+  };
+
+  // What has just come up ignores presses for 9 of the game's steps, 300 ms. A frame runs 4 steps
+  // at most, and none at all after the game has rested, so this waits for frames as well as time.
+  const sleep = (milliseconds) => new Promise((resolve) => setTimeout(resolve, milliseconds));
+  probe.look = async () => {
+    if (taken) {
+      for (let frame = 0; frame < 3; frame++) await probe.frame(125);
+      return;
+    }
+    const [start, first] = [performance.now(), given];
+    for (let idle = 0; idle < 3;) {
+      if (performance.now() - start >= 400 && given - first >= 12) return;
+      const before = given;
+      await sleep(20);
+      // A game at rest asks for no frames, and it rests only once everything on it hears presses.
+      idle = asked === given && before === given ? idle + 1 : 0;
+    }
   };
 }

@@ -83,7 +83,14 @@ class Player {
     });
   }
 
+  /** Gives what has just come up the moment a person takes to look at it. */
+  look() {
+    return this.page.evaluate(() => probe.look());
+  }
+
   async tap(image, frame) {
+    await this.see(image, frame);
+    await this.look();
     const { x, y } = await this.see(image, frame);
     await this.page.touchscreen.tap(x, y);
   }

@@ -19,6 +19,9 @@ using namespace six;
 
 /// Nobody answers a new screen sooner.
 constexpr Uint32 kReactionMs = 300;
+/// However long a frame takes, it runs a few steps at most; these many, with the wait in each,
+/// are longer than a new screen ignores presses.
+constexpr int kReactionFrames = 3;
 
 double hurried_seconds = 0;
 double events_read_at = 0;
@@ -51,7 +54,9 @@ void play() {
   if (match_began_at == 0) {
     // Play, then the right-hand button of each menu: war, four colours.
     static bool tries_play = true;
+    static int frames = 0;
     real(SDL_Delay, "SDL_Delay")(kReactionMs);
+    if (++frames % kReactionFrames != 0) return;
     tap(window, std::exchange(tries_play, !tries_play) ? kPlaySpot : kCardSpots.back());
     return;
   }

@@ -22,6 +22,7 @@ void ScriptedGame::tap(Point point) {
 }
 
 void ScriptedGame::tap(Kind kind) {
+  while (has(kind) && !stage.hears(*stage.all(kind).front())) step();
   if (!has(kind))
     throw std::logic_error("no " + std::string(stage.catalogue()[kind].name) + " to tap");
   tap(stage.all(kind).front()->box().centre());

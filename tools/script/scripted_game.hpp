@@ -23,7 +23,8 @@ class ScriptedGame {
 
   void step(int count = 1);
   void tap(Point point);
-  /// Taps the middle of the oldest actor of that kind.
+  /// Taps the middle of the oldest actor of that kind, as a person would: once it hears presses,
+  /// which may take some steps.
   void tap(Kind kind);
   void wait_for_main_menu();
   /// Waits for the main menu, and taps from there to the board.

@@ -137,8 +137,9 @@ std::optional<Point> awaited_tap(const ScriptedGame& game, Random& random, bool 
   const Record& record = game.record;
   for (const Colour colour : kColours) {
     if (pair_to_throw(record, colour)) {
-      const Point hand = game.world.hand(colour).spot();
-      if (Box::of(game.stage.screen_info().size).contains(hand)) return hand;
+      const Actor& hand = game.world.hand(colour);
+      const bool on_screen = Box::of(game.stage.screen_info().size).contains(hand.spot());
+      if (on_screen && game.stage.hears(hand)) return hand.spot();
     }
     if (!record.die_waits || record.joueur != move_code(colour)) continue;
 

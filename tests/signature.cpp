@@ -9,7 +9,7 @@
 namespace {
 
 /// Any change to the rules, the timings or the layout changes this: pin what the program prints.
-constexpr std::uint64_t kPinned = 0x48b391cdf7efd019;
+constexpr std::uint64_t kPinned = 0x8ead67bfb8264aad;
 
 constexpr six::Scenario kScenario{.choices = {.level = six::Level::war, .colours = 4},
                                   .temper = {.meddles = 100, .sixes = 300},

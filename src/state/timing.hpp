@@ -11,7 +11,7 @@
 namespace six::timing {
 
 inline constexpr int kLogo = 45;
-inline constexpr int kHighlight = 45;
+inline constexpr int kHighlight = 3 * kStepsPerSecond;  ///< Long enough to find the pieces by.
 inline constexpr int kApplause = 105;
 
 // Speeds, in pixels a step.

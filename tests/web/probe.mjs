@@ -21,21 +21,55 @@ export function installProbe(images) {
     });
   }
 
+  /** The box that the context's transform makes of one, in the page's pixels. */
+  function onPage(context, x, y, width, height) {
+    const transform = context.getTransform();
+    const corners = [
+      transform.transformPoint({ x, y }),
+      transform.transformPoint({ x: x + width, y: y + height }),
+    ];
+    const [xs, ys] = [
+      corners.map((point) => point.x / devicePixelRatio),
+      corners.map((point) => point.y / devicePixelRatio),
+    ];
+    return [Math.min(...xs), Math.min(...ys), Math.max(...xs), Math.max(...ys)];
+  }
+  const overlap = (a, b) => a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3];
+
+  // The page paints only what changes: a fill clears what was drawn under it.
   const drawn = new Set();
   let hurrying = false;
-  watch(CanvasRenderingContext2D, "fillRect", () => {
+  watch(CanvasRenderingContext2D, "fillRect", function (...box) {
     probe.paintings++;
-    probe.sprites = [];
+    const cleared = onPage(this, ...box);
+    // What lies wholly off the canvas, as after it turned, is gone.
+    const canvas = [
+      0,
+      0,
+      this.canvas.width / devicePixelRatio,
+      this.canvas.height / devicePixelRatio,
+    ];
+    const kept = (sprite) => !overlap(sprite.box, cleared) && overlap(sprite.box, canvas);
+    probe.sprites = probe.sprites.filter(kept);
     return !hurrying;
   });
-  watch(CanvasRenderingContext2D, "drawImage", function (picture, x, y, width) {
+  watch(CanvasRenderingContext2D, "drawImage", function (picture, x, y, width, height) {
     const owner = owners.get(picture.src.split("/").pop());
     if (owner) {
       const scale = width / owner.width;
       const spot = { x: x - owner.left * scale, y: y - owner.top * scale };
       const pixel = this.getTransform().transformPoint(spot);
       const [left, top] = [pixel.x / devicePixelRatio, pixel.y / devicePixelRatio];
-      probe.sprites.push({ image: owner.image, frame: owner.frame, x: left, y: top });
+      const same = (each) =>
+        each.image === owner.image &&
+        each.frame === owner.frame &&
+        each.x === left &&
+        each.y === top;
+      // A sprite that reaches into a changed region is drawn again.
+      if (!probe.sprites.some(same)) {
+        const box = onPage(this, x, y, width, height);
+        probe.sprites.push({ image: owner.image, frame: owner.frame, x: left, y: top, box });
+      }
     }
     // In a hurry each picture is really drawn only once: there is no graphics card here.
     return !(hurrying && drawn.size === drawn.add(picture).size);

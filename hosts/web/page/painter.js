@@ -1,14 +1,21 @@
+import { changedSprites } from "./changes.js";
 import { sizeOf, viewOf } from "./view.js";
 
 const SURROUND = "#2b1a10";
 
-/** Paints draw lists on a canvas, letterboxed and turned as the page asks, with a pixel for each of the device's. */
+/**
+ * Paints draw lists on a canvas, letterboxed and turned as the page asks, with a pixel for each of
+ * the device's. A picture is painted only where it differs from the last.
+ */
 export class Painter {
   #canvas;
   #context;
   #assets;
   #fit;
   #picture = null;
+  /** Where the canvas holds the last picture: none of it while it is new or lost. */
+  #painted = false;
+  #placement = null;
 
   /** `fit` is the core's, so that things are painted where taps find them. */
   constructor(canvas, assets, fit) {
@@ -20,26 +27,61 @@ export class Painter {
     const repaint = () => this.#picture && this.paint(this.#picture);
     new ResizeObserver(repaint).observe(canvas);
     // A phone may take the canvas's memory away while the page is in the background.
-    canvas.addEventListener("contextrestored", repaint);
+    canvas.addEventListener("contextlost", () => (this.#painted = false));
+    canvas.addEventListener("contextrestored", () => {
+      this.#painted = false;
+      repaint();
+    });
   }
 
   paint(picture) {
-    this.#picture = picture;
-    const context = this.#context;
     const view = viewOf(this.#matchDevicePixels());
     const { scale, corner } = this.#fit(picture.screen, view.size);
+    const placement = { view, scale, x: Math.round(corner.x), y: Math.round(corner.y) };
+    const screen = this.#pixelsOf(placement, [0, 0, picture.screen.width, picture.screen.height]);
 
+    let regions;
+    const changed =
+      this.#painted &&
+      samePlacement(placement, this.#placement) &&
+      changedSprites(this.#picture, picture);
+    if (changed) {
+      regions = merged(changed.map((sprite) => this.#pixelsOf(placement, this.#boxOf(sprite))))
+        .map((box) => within(box, screen))
+        .filter(Boolean);
+    } else {
+      regions = [[0, 0, view.size.width, view.size.height]];
+    }
+    this.#picture = picture;
+    this.#placement = placement;
+    this.#painted = true;
+    if (regions.length > 0) this.#paintRegions(picture, placement, screen, regions);
+  }
+
+  #paintRegions(picture, placement, screen, regions) {
+    const { view, scale, x, y } = placement;
+    const context = this.#context;
     context.save();
     context.setTransform(...view.transform);
+    context.beginPath();
+    for (const [left, top, right, bottom] of regions)
+      context.rect(left, top, right - left, bottom - top);
+    context.clip();
     context.fillStyle = SURROUND;
-    context.fillRect(0, 0, view.size.width, view.size.height);
-    context.transform(scale, 0, 0, scale, Math.round(corner.x), Math.round(corner.y));
+    for (const [left, top, right, bottom] of regions)
+      context.fillRect(left, top, right - left, bottom - top);
+
+    const visible = regions.map((region) => within(region, screen)).filter(Boolean);
+    context.transform(scale, 0, 0, scale, x, y);
     context.beginPath();
     context.rect(0, 0, picture.screen.width, picture.screen.height);
     context.clip();
     // Anything less would make a much reduced picture shimmer.
     context.imageSmoothingQuality = "medium";
-    for (const sprite of picture.sprites) this.#draw(sprite);
+    for (const sprite of picture.sprites) {
+      const pixels = this.#pixelsOf(placement, this.#boxOf(sprite));
+      if (visible.some((region) => overlap(region, pixels))) this.#draw(sprite);
+    }
     context.restore();
   }
 
@@ -51,14 +93,79 @@ export class Painter {
     }
   }
 
+  /** The sprite's box on the screen, as [left, top, right, bottom]. */
+  #boxOf(sprite) {
+    const { spot, scale } = sprite;
+    const box = [Infinity, Infinity, -Infinity, -Infinity];
+    for (const [, left, top, width, height] of this.#assets.layers(sprite)) {
+      box[0] = Math.min(box[0], spot.x + left * scale);
+      box[1] = Math.min(box[1], spot.y + top * scale);
+      box[2] = Math.max(box[2], spot.x + (left + width) * scale);
+      box[3] = Math.max(box[3], spot.y + (top + height) * scale);
+    }
+    return box;
+  }
+
+  /** The whole pixels of the canvas, as the game sees it, that a box of the screen touches. */
+  #pixelsOf({ scale, x, y }, [left, top, right, bottom]) {
+    return [
+      Math.floor(x + left * scale),
+      Math.floor(y + top * scale),
+      Math.ceil(x + right * scale),
+      Math.ceil(y + bottom * scale),
+    ];
+  }
+
   #matchDevicePixels() {
     const canvas = this.#canvas;
     const box = sizeOf(canvas);
     const width = Math.round(box.width * devicePixelRatio);
     const height = Math.round(box.height * devicePixelRatio);
     // Setting a size makes the canvas anew, even if it is the same size.
+    if (canvas.width !== width || canvas.height !== height) this.#painted = false;
     if (canvas.width !== width) canvas.width = width;
     if (canvas.height !== height) canvas.height = height;
     return { width, height };
   }
+}
+
+const samePlacement = (a, b) =>
+  b &&
+  a.scale === b.scale &&
+  a.x === b.x &&
+  a.y === b.y &&
+  a.view.transform.join() === b.view.transform.join();
+
+const overlap = (a, b) => a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3];
+
+/** The part of box `a` within box `b`, or null if none. */
+function within(a, b) {
+  const box = [
+    Math.max(a[0], b[0]),
+    Math.max(a[1], b[1]),
+    Math.min(a[2], b[2]),
+    Math.min(a[3], b[3]),
+  ];
+  return box[0] < box[2] && box[1] < box[3] ? box : null;
+}
+
+/** Boxes that together cover the given ones, no two overlapping. */
+function merged(boxes) {
+  const result = [];
+  for (let box of boxes) {
+    for (let i = result.length - 1; i >= 0; i--) {
+      const other = result[i];
+      if (!overlap(box, other)) continue;
+      box = [
+        Math.min(box[0], other[0]),
+        Math.min(box[1], other[1]),
+        Math.max(box[2], other[2]),
+        Math.max(box[3], other[3]),
+      ];
+      result.splice(i, 1);
+      i = result.length;
+    }
+    result.push(box);
+  }
+  return result;
 }

@@ -1,0 +1,64 @@
+import assert from "node:assert/strict";
+import test from "node:test";
+
+import { PHONE, until, visit } from "./visit.mjs";
+
+const UPRIGHT = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3 };
+
+/**
+ * In the page: keeps the canvas's pixels, or counts those that differ visibly from the ones kept.
+ * Painting a part starts each row of a picture elsewhere, which may round its smoothing otherwise.
+ */
+function keepOrCompare(keep) {
+  const canvas = document.querySelector("canvas");
+  const now = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+  if (keep) return void (window.kept = now);
+  let count = 0;
+  for (let i = 0; i < now.length; i++) count += Math.abs(now[i] - window.kept[i]) > 16;
+  return count;
+}
+
+for (const [name, device] of [
+  ["sideways", PHONE],
+  ["upright", UPRIGHT],
+]) {
+  test(`held ${name}, what is painted where the picture changed is what a whole painting shows`, async (t) => {
+    const player = await visit(t, device);
+    const { page } = player;
+    const { width, height } = device.viewport;
+    const canvasSize = () => page.$eval("canvas", (canvas) => canvas.width);
+    // Refitting paints the whole picture, and the clock stands still meanwhile.
+    async function paintedWhole() {
+      for (const viewport of [{ width: width + 10, height }, device.viewport]) {
+        await page.setViewportSize(viewport);
+        const columns = Math.round(viewport.width * device.deviceScaleFactor);
+        await until("the refit", async () => (await canvasSize()) === columns);
+      }
+    }
+    const run = (frames) =>
+      page.evaluate(async (count) => {
+        // Between steps, where moving things lie at fractions of a pixel.
+        for (let frame = 0; frame < count; frame++) await probe.frame(1000 / 90);
+      }, frames);
+
+    await player.chooseMatch();
+    await player.see("sbg");
+    await page.evaluate(() => probe.takeClock());
+    for (const [what, frames] of [
+      ["a shaking hand", 20],
+      ["rolling dice", 0],
+      ["dice that have come to rest", 100],
+      ["a walking piece", 30],
+    ]) {
+      if (what === "rolling dice") {
+        await player.tap("shand_threw_b");
+        await run(12);
+      }
+      await run(frames);
+      await page.evaluate(keepOrCompare, true);
+      await paintedWhole();
+      assert.equal(await page.evaluate(keepOrCompare, false), 0, what);
+    }
+    assert.deepEqual(player.errors, []);
+  });
+}

@@ -1,0 +1,135 @@
+// Measures the whole browser's processor time while only blue's hand shakes, as a phone and as a
+// tablet, beside the same page made to repaint its whole canvas for every picture, and beside the
+// floor: a bare page whose canvas of the same size changes a little with every frame.
+//
+//   node tools/bench/page.mjs [SECONDS]
+//
+// Needs a web build (build/web/dist, or DIST) and tests/web's packages (npm ci --prefix tests/web).
+
+import { execSync } from "node:child_process";
+import { readdirSync, readFileSync } from "node:fs";
+import { setTimeout as sleep } from "node:timers/promises";
+
+import { chromium } from "../../tests/web/node_modules/playwright-core/index.mjs";
+import { PHONE, TABLET, until, visit } from "../../tests/web/visit.mjs";
+
+/* global document, innerHeight, innerWidth, devicePixelRatio, requestAnimationFrame, window */
+
+const SECONDS = Number(process.argv[2] ?? 10);
+const ROUNDS = Number(process.env.ROUNDS ?? 3);
+/** For the entrances to end and the page to settle. */
+const SETTLING_MS = 4000;
+const TICKS_PER_SECOND = 100;
+
+/** The whole canvas changes with every picture, as though nothing stood still. */
+const repaintingAll = (page) =>
+  page.route("**/changes.js", (route) =>
+    route.fulfill({
+      contentType: "text/javascript",
+      body: "export const changedSprites = () => null;\n",
+    }),
+  );
+
+const FLOOR = "the floor";
+const WAYS = [
+  ["the page", () => {}],
+  ["repainting all", repaintingAll],
+];
+
+function allProcesses() {
+  const processes = new Map();
+  for (const name of readdirSync("/proc")) {
+    if (!/^\d+$/.test(name)) continue;
+    try {
+      // The name, in brackets, may hold spaces.
+      const [command, rest] = readFileSync(`/proc/${name}/stat`, "utf8")
+        .split(/ \((.*)\) /s)
+        .slice(1);
+      const fields = rest.split(" ");
+      const ticks = Number(fields[11]) + Number(fields[12]);
+      processes.set(Number(name), { command, parent: Number(fields[1]), ticks });
+    } catch {
+      // It ended meanwhile.
+    }
+  }
+  return processes;
+}
+
+/** The processor ticks of each of the browser's processes: all that this script's browsers started. */
+function browserTicks() {
+  const processes = allProcesses();
+  const inBrowser = (pid) => {
+    const { command, parent } = processes.get(pid) ?? {};
+    if (parent === process.pid) return /chrom/.test(command);
+    return parent > 1 && inBrowser(parent);
+  };
+  const ticks = new Map();
+  for (const [pid, each] of processes) if (inBrowser(pid)) ticks.set(pid, each.ticks);
+  return ticks;
+}
+
+/** The cores in use over the next `seconds` by the browser's processes that live throughout. */
+async function coresUsed(seconds) {
+  const before = browserTicks();
+  await sleep(seconds * 1000);
+  const after = browserTicks();
+  let ticks = 0;
+  for (const [pid, count] of after) if (before.has(pid)) ticks += count - before.get(pid);
+  return ticks / TICKS_PER_SECOND / seconds;
+}
+
+async function measure(device, prepare) {
+  const cleanups = [];
+  try {
+    const player = await visit({ after: (cleanup) => cleanups.push(cleanup) }, device, prepare);
+    await player.chooseMatch();
+    await player.see("shand_threw_b");
+    await until("the hand's rattle", () => player.page.evaluate(() => window.probe.loops.size > 0));
+    await sleep(SETTLING_MS);
+    return await coresUsed(SECONDS);
+  } finally {
+    for (const cleanup of cleanups.reverse()) await cleanup();
+  }
+}
+
+/** A bare page whose canvas, as large as the game's, changes a few pixels with every frame. */
+async function measureFloor(device) {
+  const executablePath = execSync("command -v chromium", { encoding: "utf8" }).trim();
+  const browser = await chromium.launch({ executablePath });
+  try {
+    const context = await browser.newContext({ ...device, hasTouch: true, isMobile: true });
+    const page = await context.newPage();
+    await page.evaluate(() => {
+      const canvas = document.body.appendChild(document.createElement("canvas"));
+      canvas.style.cssText = "position: fixed; inset: 0; width: 100%; height: 100%";
+      canvas.width = Math.round(innerWidth * devicePixelRatio);
+      canvas.height = Math.round(innerHeight * devicePixelRatio);
+      const context = canvas.getContext("2d", { alpha: false });
+      const frame = (time) => {
+        context.fillStyle = time % 2 < 1 ? "red" : "blue";
+        context.fillRect(0, 0, 10, 10);
+        requestAnimationFrame(frame);
+      };
+      requestAnimationFrame(frame);
+    });
+    await sleep(SETTLING_MS);
+    return await coresUsed(SECONDS);
+  } finally {
+    await browser.close();
+  }
+}
+
+const median = (numbers) => numbers.toSorted((a, b) => a - b)[Math.floor(numbers.length / 2)];
+
+for (const [device, name] of [
+  [PHONE, "phone 844 x 390 at 3x"],
+  [TABLET, "tablet 1024 x 768 at 2x"],
+]) {
+  const figures = new Map([...WAYS.map(([way]) => [way, []]), [FLOOR, []]]);
+  for (let round = 0; round < ROUNDS; round++) {
+    for (const [way, prepare] of WAYS) figures.get(way).push(await measure(device, prepare));
+    figures.get(FLOOR).push(await measureFloor(device));
+  }
+  const line = [...figures].map(([way, cores]) => `${way} ${median(cores).toFixed(2)}`);
+  console.log(`${name}: cores of the whole browser, ${line.join(", ")}`);
+}

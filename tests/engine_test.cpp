@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -230,6 +231,17 @@ TEST_F(Engine, DrawingGoesBackToFrontAndShowsTwinsOnce) {
   stage.create(kButton, {2, 2});
   EXPECT_THAT(draw(stage).sprites,
               ElementsAre(Sprite{kPicture, 0, {2, 2}}, Sprite{kPicture, 0, {1, 1}}));
+}
+
+TEST(Heading, AgreesWithTheMathsLibraryAtEveryWholeDegree) {
+  // A few units in the last place: the series is summed until its terms are lost in the sum, so
+  // one that is cut short falls outside this.
+  constexpr double kBound = 2e-15;
+  for (int degrees = 0; degrees < 360; ++degrees) {
+    const double radians = degrees * std::numbers::pi / 180;
+    EXPECT_NEAR(heading(degrees).x, std::cos(radians), kBound) << degrees;
+    EXPECT_NEAR(heading(degrees).y, -std::sin(radians), kBound) << degrees;
+  }
 }
 
 TEST(Viewport, CentresTheScreenInAPortraitWindow) {

@@ -1,5 +1,6 @@
 // Piece taps, moves and the hand-overs between dice.
 #include <map>
+#include <optional>
 
 #include "assets/paths.hpp"
 #include "match.hpp"
@@ -177,6 +178,26 @@ TEST(Stacks, MoveOnePieceForOneTapAndShowTheirCount) {
   EXPECT_EQ(match.piece(ojb2).position, 5);
   EXPECT_EQ(match.piece(ojb3).position, 3);
   EXPECT_EQ(match.the(ojbnb2).spot(), ring_spot(5));
+}
+
+TEST(Stacks, ShowASingleThreeWhenAThirdPieceJoinsByAMoveOrAnEntry) {
+  struct Case {
+    int pair_at;
+    std::optional<int> third_at;  ///< In the yard if none.
+    int die;
+  };
+  for (const Case& c : {Case{5, 3, 2}, Case{0, std::nullopt, 6}}) {
+    Match match;
+    for (const Kind piece : {ojb1, ojb2}) match.put(piece, c.pair_at);
+    if (c.third_at) match.put(ojb3, *c.third_at);
+    match.throw_dice({c.die, 1});
+    match.choose(ojb3);
+    match.until([&] { return match.has(ojbnb3); });
+    EXPECT_TRUE(match.piece(ojb3).stands_with(match.piece(ojb1)));
+    EXPECT_EQ(match.count(ojbnb3), 1);
+    EXPECT_EQ(match.count(ojbnb2), 0);
+    EXPECT_EQ(match.the(ojbnb3).spot(), ring_spot(c.pair_at));
+  }
 }
 
 TEST(ShareMarkers, FollowTheFirstStepAtOnceButAnArrivalOnlyAtTheNextRecount) {

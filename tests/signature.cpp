@@ -1,5 +1,6 @@
-// Plays one fixed match and compares the hash of all that happened with a pinned one. It runs
-// natively and as WebAssembly, so the two builds are known to play alike, bit for bit.
+// Plays a fixed match at each level and compares the hash of all that happened with a pinned one.
+// It runs natively and as WebAssembly, so the two builds are known to play alike, bit for bit.
+#include <array>
 #include <cinttypes>
 #include <cstdint>
 #include <cstdio>
@@ -8,20 +9,40 @@
 
 namespace {
 
-/// Any change to the rules, the timings or the layout changes this: pin what the program prints.
-constexpr std::uint64_t kPinned = 0x8ead67bfb8264aad;
+/// One match at each level, herded so that pieces meet on each level's shields. Any change to the
+/// rules, the timings or the layout changes these: pin what the program prints.
+struct Pinned {
+  six::Scenario scenario;
+  std::uint64_t signature;
+};
 
-constexpr six::Scenario kScenario{.choices = {.level = six::Level::war, .colours = 4},
-                                  .temper = {.meddles = 100, .sixes = 300},
-                                  .seed = 66};
+constexpr std::array<Pinned, 3> kPinned{{
+    {{.choices = {.level = six::Level::easy, .colours = 4},
+      .temper = {.meddles = 100, .sixes = 300, .herds = true},
+      .seed = 63},
+     0x5db342572aa4cc1f},
+    {{.choices = {.level = six::Level::normal, .colours = 4},
+      .temper = {.meddles = 100, .sixes = 300, .herds = true},
+      .seed = 65},
+     0x10d905b13cb36736},
+    {{.choices = {.level = six::Level::war, .colours = 4},
+      .temper = {.meddles = 100, .sixes = 300},
+      .seed = 66},
+     0x8ead67bfb8264aad},
+}};
 
 }  // namespace
 
 int main() {
-  const six::Tally tally = six::simulate(kScenario);
-  std::printf("signature 0x%016" PRIx64 " after %ld steps and %ld captures\n", tally.signature,
-              tally.steps, tally.captures);
-  if (tally.signature == kPinned) return 0;
-  std::printf("but the pinned one is 0x%016" PRIx64 "\n", kPinned);
-  return 1;
+  int changed = 0;
+  for (const auto& [scenario, pinned] : kPinned) {
+    const six::Tally tally = six::simulate(scenario);
+    std::printf("level %d: signature 0x%016" PRIx64 " after %ld steps and %ld captures\n",
+                static_cast<int>(scenario.choices.level), tally.signature, tally.steps,
+                tally.captures);
+    if (tally.signature == pinned) continue;
+    std::printf("  but the pinned one is 0x%016" PRIx64 "\n", pinned);
+    ++changed;
+  }
+  return changed == 0 ? 0 : 1;
 }

@@ -40,11 +40,14 @@ class Window:
         self.wait_for_the_drivers_picture()
         time.sleep(2)  # The advert card loads a moment after the menu shows.
 
-    def _find(self):
-        """Where the game's screen is on the display, and its scale. SDL may replace its first
-        window."""
+    def place(self):
+        """The window's id, place and size. SDL may replace its first window."""
         lines = xdotool(*FIND_WINDOW, "getwindowgeometry", "--shell")
-        place = {name: int(value) for name, value in (line.split("=") for line in lines.split())}
+        return {name: int(value) for name, value in (line.split("=") for line in lines.split())}
+
+    def _find(self):
+        """Where the game's screen is on the display, and its scale."""
+        place = self.place()
         scale = min(place["WIDTH"] / self.screen[0], place["HEIGHT"] / self.screen[1])
         left = place["X"] + (place["WIDTH"] - self.screen[0] * scale) / 2
         top = place["Y"] + (place["HEIGHT"] - self.screen[1] * scale) / 2
@@ -102,11 +105,20 @@ class Program(unittest.TestCase):
             window.tap(*tap)
             window.wait_for_the_drivers_picture()
 
-    def test_wide_window_leads_to_the_board_where_the_dice_are_heard(self):
+    def test_smallest_window_leads_to_the_board_where_the_dice_are_heard(self):
         audio = self.enterContext(tempfile.NamedTemporaryFile())
         window = Window(
-            self, (960, 540), WIDE, SDL_AUDIODRIVER="disk", SDL_DISKAUDIOFILE=audio.name
+            self, (320, 180), WIDE, SDL_AUDIODRIVER="disk", SDL_DISKAUDIOFILE=audio.name
         )
+        place = window.place()
+        self.assertEqual((place["WIDTH"], place["HEIGHT"]), (640, 360), "the window is too small")
+        hints = subprocess.run(
+            ["xprop", "-id", str(place["WINDOW"]), "WM_NORMAL_HINTS"],
+            stdout=subprocess.PIPE,
+            text=True,
+            check=True,
+        ).stdout
+        self.assertIn("minimum size: 640 by 360", hints, "it may be made smaller")
         self.assertFalse(any(audio.read()), "the main menu makes a noise")
         self.click_through_to_the_board(
             window, [(805, 665), (315, 315), (1295, 315), (809, 350), (809, 380)]
@@ -114,7 +126,7 @@ class Program(unittest.TestCase):
         window.wait_until(lambda: any(audio.read()), "the hand shakes in silence")
 
     def test_resized_portrait_window_plays_without_an_audio_device_and_quits(self):
-        window = Window(self, (600, 800), NARROW, SDL_AUDIODRIVER="none")
+        window = Window(self, (640, 800), NARROW, SDL_AUDIODRIVER="none")
         window.resize(900, 400)
         self.click_through_to_the_board(
             window, [(595, 665), (985, 315), (205, 315), (998, 350), (936, 380)]

@@ -17,6 +17,9 @@ constexpr const char* kTitle = "Double Six";
 constexpr double kShareOfDesktop = 0.85;
 /// More than any display shows, and no more than graphics drivers manage.
 constexpr Size kLargestWindow{8192, 8192};
+/// Either layout fits it at about two fifths of its size, where the smallest things to tap, the
+/// pieces, are still 28 pixels across, and the faces of the dice can be read.
+constexpr Size kSmallestWindow{640, 360};
 constexpr int kUsualRefreshRate = 60;
 
 Size shrunk_to_fit(Size size, Size room, double share = 1) {
@@ -25,12 +28,18 @@ Size shrunk_to_fit(Size size, Size room, double share = 1) {
           std::max(static_cast<int>(size.height * scale), 1)};
 }
 
+Size at_least(Size size, Size least) {
+  return {std::max(size.width, least.width), std::max(size.height, least.height)};
+}
+
 Size first_window_size(const Options& options) {
   SDL_Rect desktop{0, 0, kWideScreen.width, kWideScreen.height};
   SDL_GetDisplayBounds(0, &desktop);
   if (options.fullscreen) return {desktop.w, desktop.h};
-  if (options.window) return shrunk_to_fit(*options.window, kLargestWindow);
-  return shrunk_to_fit(kWideScreen, {desktop.w, desktop.h}, kShareOfDesktop);
+  const Size size = options.window
+                        ? shrunk_to_fit(*options.window, kLargestWindow)
+                        : shrunk_to_fit(kWideScreen, {desktop.w, desktop.h}, kShareOfDesktop);
+  return at_least(size, kSmallestWindow);
 }
 
 SDL_Window* open_window(const Options& options) {
@@ -61,6 +70,8 @@ Desktop::Desktop(const Options& options) : window_(open_window(options)), app_(*
   painter_.prepare(app_.picture(), display_size());
   renderer_.reset(sdl::made(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC),
                             "draw in the window"));
+  // Only now: the renderer may have replaced the window, and the new one would not know it.
+  SDL_SetWindowMinimumSize(window_.get(), kSmallestWindow.width, kSmallestWindow.height);
 }
 
 void Desktop::run() {

@@ -16,7 +16,7 @@ constexpr int kLargeBlockBytes = 256 << 10;
 constexpr const char* kHelp = R"(Usage: double-six [OPTION]...
 A dice race for two to four people round one screen.
 
-  --window WxH   open a window of that size, such as 1280x720
+  --window WxH   open a window of that size, such as 1280x720, and at least 640x360
   --fullscreen   fill the display
   --help         show this text
   --version      show the version and the credits

@@ -1,4 +1,7 @@
 // Holds the baked drawings to the geometry that the game plays by.
+#include <algorithm>
+
+#include "capture/attacks.hpp"
 #include "desktop/baked.hpp"
 #include "match.hpp"
 #include "moves/capture_rule.hpp"
@@ -34,6 +37,37 @@ TEST(Art, AHandAtHomeIsOutOfSight) {
   for (const Colour colour : kColours) {
     for (const baked::Layer& layer : baked::layers(of(colour, Image::shand_threw_b), 0)) {
       EXPECT_FALSE(layer.box.placed(kHandHome[colour]).overlaps(Box::of(kWideScreen)));
+    }
+  }
+}
+
+// By the step on which a victim is sent off, the capturer stands on its square and the victim has
+// left it: a blow drawn on the square would seem to strike the capturer.
+TEST(Art, EveryBlowReachesItsVictimWhereItIsSentOff) {
+  for (const auto& [show, attacks] :
+       {std::pair{Timeline::th, std::span<const Attack>(kLongAttacks)},
+        {Timeline::th2, std::span<const Attack>(kShortAttacks)}}) {
+    for (int number = 1; const Attack& attack : attacks) {
+      SCOPED_TRACE(testing::Message() << attack.prop << ' ' << number);
+      Match match;
+      Actor& victim = match.the(ojb3);
+      match.put(ojb3, 31);
+      match.world.random.dictate(std::array{number++});
+      victim.start(show);
+      const Point square = victim.spot();
+      match.until([&] { return victim.spot() != square; });
+
+      const Actor& prop = match.the(attack.prop);
+      const Box struck = victim.box();
+      double reach = 0;
+      for (const baked::Layer& layer : baked::layers(*prop.image(), prop.frame())) {
+        const Box drawn = layer.box.placed(prop.spot(), prop.scale);
+        if (drawn.top < struck.bottom && struck.top < drawn.bottom) {
+          reach = std::max(reach,
+                           std::min(drawn.right, struck.right) - std::max(drawn.left, struck.left));
+        }
+      }
+      EXPECT_GE(reach, kCell / 3);
     }
   }
 }

@@ -20,15 +20,15 @@ constexpr std::array<Pinned, 3> kPinned{{
     {{.choices = {.level = six::Level::easy, .colours = 4},
       .temper = {.meddles = 100, .sixes = 300, .herds = true},
       .seed = 63},
-     0x5db342572aa4cc1f},
+     0xae8814fc85e0b87b},
     {{.choices = {.level = six::Level::normal, .colours = 4},
       .temper = {.meddles = 100, .sixes = 300, .herds = true},
       .seed = 65},
-     0x10d905b13cb36736},
+     0x5ab59a3a465f0eee},
     {{.choices = {.level = six::Level::war, .colours = 4},
       .temper = {.meddles = 100, .sixes = 300},
       .seed = 66},
-     0x8ead67bfb8264aad},
+     0x2f7e38061897daad},
 }};
 
 }  // namespace

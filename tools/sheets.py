@@ -1,5 +1,6 @@
 """Plays the real game through the driver and makes contact sheets to judge the art by: every
-screen in both layouts, all 27 boards with pieces on them, and a film strip of each attack."""
+screen in both layouts, all 27 boards with pieces on them, and a film strip of each attack in
+both layouts."""
 
 import argparse
 import itertools
@@ -17,12 +18,6 @@ LEVELS = ["o01facile", "o02normal", "o03guerre"]
 BOARDS = ["oclair", "osombre", "o2clair", "o2sombre", "o05", "o06", "o07", "o08", "o09"]
 COLOURS = "bwyr"
 SHOWS = [0, 1]  # the timelines of a first and a second victim
-USUAL_STRIP_STEPS = [0, 2, 3, 5, 6, 8, 16]
-STRIP_STEPS = {  # of the attacks that land late
-    (0, 5): [0, 6, 11, 13, 16, 20, 30],
-    (0, 9): [18, 20, 22, 24, 25, 26, 28],
-    (0, 10): [9, 11, 12, 13, 14, 15, 17],
-}
 STRIPS_PER_PAGE = 6
 LOOK = "step 9"  # What has just come up ignores presses for this long.
 
@@ -142,9 +137,11 @@ def boards(level):
     return grid([played(index) for index in range(len(BOARDS))], 3, 0.55)
 
 
-def attack(show, number):
-    """Blue brings one or two pieces to square 7, and yellow comes round to land on them."""
-    game = Game().start(players="o2p", style=3)
+def attack(show, number, display=WIDE):
+    """Blue brings one or two pieces to square 7, and yellow comes round to land on them. The strip
+    leads up to the step on which the victim is sent off, shows it and the two after it, and ends
+    on how the attack is left."""
+    game = Game(display).start(players="o2p", style=3)
     game.throw(6, 6)
     if show == 0:
         game.throw(4, 3)
@@ -163,11 +160,18 @@ def attack(show, number):
     # A first victim beside a second gets the sheep, which is still far off.
     game.do("draws" + " 9" * show + f" {number}")
     x, y = game.actor(victim)["x"], game.actor(victim)["y"]
-    frames, shown = [], -1
-    for step in STRIP_STEPS.get((show, number), USUAL_STRIP_STEPS):
-        game.do(f"step {step - shown}")
-        shown = step
-        frames.append(game.shot().crop((x - 400, y - 230, x + 200, y + 170)))
+
+    def shot():
+        game.do("step 1")
+        return game.shot().crop((x - 400, y - 230, x + 200, y + 170))
+
+    before = [shot()]
+    while game.actor(victim)["x"] == x:
+        before.append(shot())
+    hit = len(before) - 1
+    after = [shot() for _ in range(10)]
+    leading = [before[step] for step in sorted({0, hit // 2, hit - 1})]
+    frames = [*leading, before[hit], *after[:2], after[9]]
     return grid(frames, len(frames), 0.45)
 
 
@@ -186,13 +190,17 @@ def main():
         }
         counts = Game().state["attacks"]
         attacks = [(show, number) for show in SHOWS for number in range(1, counts[show] + 1)]
-        strips = list(pool.map(attack, *zip(*attacks)))
+        strips = {
+            layout: pool.map(attack, *zip(*attacks), [display] * len(attacks))
+            for layout, display in (("", WIDE), ("narrow-", NARROW))
+        }
     for name, sheet in sheets.items():
         sheet.result().save(folder / f"{name}.png")
-    for page in range(0, len(strips), STRIPS_PER_PAGE):
-        grid(strips[page : page + STRIPS_PER_PAGE], 1, 1).save(
-            folder / f"attacks-from-{page + 1:02}.png"
-        )
+    for layout, shown in strips.items():
+        shown = list(shown)
+        for page in range(0, len(shown), STRIPS_PER_PAGE):
+            strip = grid(shown[page : page + STRIPS_PER_PAGE], 1, 1)
+            strip.save(folder / f"attacks-{layout}from-{page + 1:02}.png")
 
 
 if __name__ == "__main__":

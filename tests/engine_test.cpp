@@ -244,6 +244,26 @@ TEST(Heading, AgreesWithTheMathsLibraryAtEveryWholeDegree) {
   }
 }
 
+TEST_F(Engine, RestsOnceNothingVisibleStirsAndAnAnimationOfSomeRoundsSettlesOnItsFirstFrame) {
+  Actor& ball = stage.create(kBall, {0, 0});
+  ball.show({kPicture, 1, 0.5, 2});
+  step(13);
+  EXPECT_EQ(ball.frame(), 3);
+  EXPECT_FALSE(stage.at_rest());
+  step();
+  EXPECT_EQ(ball.frame(), 0);
+  EXPECT_TRUE(stage.at_rest());
+
+  Actor& for_ever = stage.create(kBall, {50, 50});
+  for_ever.show({kPicture, 0, 0.5});
+  step(100);
+  EXPECT_FALSE(stage.at_rest());
+  for_ever.visible = false;
+  EXPECT_TRUE(stage.at_rest());
+  for_ever.start(kOne);
+  EXPECT_FALSE(stage.at_rest());
+}
+
 TEST(Viewport, CentresTheScreenInAPortraitWindow) {
   const Viewport viewport = Viewport::fit({400, 300}, {200, 1000});
   EXPECT_EQ(viewport.to_screen({0, 425}), (Point{0, 0}));

@@ -1,4 +1,5 @@
 // The turn passing, the applause and the end of a match.
+#include "engine/draw_list.hpp"
 #include "match.hpp"
 
 namespace six {
@@ -74,6 +75,16 @@ TEST(EndOfMatch, BuiltTwiceStillGivesOneReplay) {
   EXPECT_EQ(match.record.nbjoueurs, 2);
   EXPECT_FALSE(match.record.agagne);
   EXPECT_EQ(match.piece(ojy3), Piece::waiting(y, 3));
+}
+
+TEST(EndOfMatch, ComesToRestOnceTheDialogIsBuiltAndTheApplauseIsOver) {
+  Match match({.colours = 2});
+  play_last_move(match, b);
+  match.until([&] { return match.has(oreplay); });
+  EXPECT_LT(match.until([&] { return match.stage.at_rest(); }), 200);
+  const DrawList still = draw(match.stage);
+  match.step(300);
+  EXPECT_EQ(draw(match.stage), still);
 }
 
 TEST(EndOfMatch, RemovesAnOpenQuitDialog) {

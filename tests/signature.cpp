@@ -20,15 +20,15 @@ constexpr std::array<Pinned, 3> kPinned{{
     {{.choices = {.level = six::Level::easy, .colours = 4},
       .temper = {.meddles = 100, .sixes = 300, .herds = true},
       .seed = 63},
-     0xae8814fc85e0b87b},
+     0x6aa3030d675c9a07},
     {{.choices = {.level = six::Level::normal, .colours = 4},
       .temper = {.meddles = 100, .sixes = 300, .herds = true},
       .seed = 65},
-     0x5ab59a3a465f0eee},
+     0x286aa4ea4bc35a14},
     {{.choices = {.level = six::Level::war, .colours = 4},
       .temper = {.meddles = 100, .sixes = 300},
       .seed = 66},
-     0x2f7e38061897daad},
+     0x930e22a635562c4b},
 }};
 
 }  // namespace

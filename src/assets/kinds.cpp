@@ -27,6 +27,8 @@ constexpr Box kLevelWall = Box::centred(kWallLength, kWallThickness);
 
 /// The image speed of every marker that draws the eye.
 constexpr double kPulse = 0.5;
+/// The turn marker's lamps turn as the turn begins, then stand lit: the hand shows that it waits.
+constexpr int kTurnMarkerRounds = 3;
 
 constexpr auto kKinds = [] {
   using enum Kind;
@@ -97,10 +99,10 @@ constexpr auto kKinds = [] {
       {oww, "oww", Look{sww}, kButton, kColourButton},
       {owy, "owy", Look{swy}, kButton, kColourButton},
       {owr, "owr", Look{swr}, kButton, kColourButton},
-      {oshowb, "oshowb", Look{sshowb, 0, kPulse}, kTurnMarker, kColourButton},
-      {oshoww, "oshoww", Look{sshoww, 0, kPulse}, kTurnMarker, kColourButton},
-      {oshowy, "oshowy", Look{sshowy, 0, kPulse}, kTurnMarker, kColourButton},
-      {oshowr, "oshowr", Look{sshowr, 0, kPulse}, kTurnMarker, kColourButton},
+      {oshowb, "oshowb", Look{sshowb, 0, kPulse, kTurnMarkerRounds}, kTurnMarker, kColourButton},
+      {oshoww, "oshoww", Look{sshoww, 0, kPulse, kTurnMarkerRounds}, kTurnMarker, kColourButton},
+      {oshowy, "oshowy", Look{sshowy, 0, kPulse, kTurnMarkerRounds}, kTurnMarker, kColourButton},
+      {oshowr, "oshowr", Look{sshowr, 0, kPulse, kTurnMarkerRounds}, kTurnMarker, kColourButton},
       {oboutonb, "oboutonb", Look{sboutonb}, kButton, kRollButton},
       {oboutonw, "oboutonw", Look{sboutonw}, kButton, kRollButton},
       {oboutony, "oboutony", Look{sboutony}, kButton, kRollButton},

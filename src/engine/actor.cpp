@@ -13,6 +13,7 @@ void Actor::show(Look look) {
   image_ = look.image;
   phase_ = look.frame;
   image_speed_ = look.speed;
+  rounds_left_ = look.rounds;
 }
 
 void Actor::put_at(Point spot) {
@@ -62,7 +63,10 @@ void Actor::start(Timeline timeline, int pause) {
 
 void Actor::animate(int frames) {
   phase_ += image_speed_;
-  while (phase_ >= frames) phase_ -= frames;
+  while (phase_ >= frames) {
+    phase_ -= frames;
+    if (rounds_left_ > 0 && --rounds_left_ == 0) phase_ = image_speed_ = 0;
+  }
 }
 
 void Actor::move() {

@@ -83,6 +83,7 @@ class Actor {
   std::optional<Image> image_;
   double phase_ = 0;
   double image_speed_ = 0;
+  int rounds_left_ = 0;
 
   Point spot_;
   Point last_spot_;

@@ -24,6 +24,8 @@ struct Look {
   Image image{};
   int frame = 0;
   double speed = 0;
+  /// The times it passes its last frame before it settles on frame 0; 0 is for ever.
+  int rounds = 0;
 };
 
 enum class Nature : std::uint8_t {

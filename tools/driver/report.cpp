@@ -84,6 +84,7 @@ Json report(ScriptedGame& game) {
       {"step", game.steps()},
       {"screen", game.stage.screen_info().name},
       {"ended", game.stage.ended()},
+      {"at_rest", game.stage.at_rest()},
       {"record", describe(game.record)},
       {"actors", std::move(actors)},
       {"events", game.host.take_events()},

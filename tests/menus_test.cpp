@@ -63,6 +63,26 @@ TEST(Menus, OfferAnAdvertOnlyWhenReadyAndTwiceOnTheWidePlayerMenu) {
   EXPECT_THAT(narrow.host.take_events(), ElementsAre("advert status"));
 }
 
+TEST(Menus, ASecondTapAtOnceChoosesNothingThatTheFirstBroughtUp) {
+  struct Case {
+    std::vector<Kind> path;
+    Kind first;
+    Kind second;
+    Kind offered;  ///< What comes up under the second finger.
+  };
+  for (const Case& c :
+       {Case{{oplay}, o02normal, o02normal, o3p}, Case{{oplay}, o01facile, o03guerre, o4p},
+        Case{{oplay, o02normal, o3p}, o05, o05, opieces2}}) {
+    Menus menus;
+    for (const Kind kind : c.path) menus.tap(kind);
+    const Point second = menus.spot(c.second);
+    menus.tap(c.first);
+    ASSERT_TRUE(menus.stage.the(c.offered).box().contains(second));
+    menus.tap(second);
+    EXPECT_TRUE(menus.has(c.offered)) << c.offered << " was chosen";
+  }
+}
+
 TEST(LevelMenu, AnswersTheKeyThatTheMainMenuIgnores) {
   Menus menus;
   menus.stage.press_left_key();

@@ -3,9 +3,8 @@ import { readdirSync, statSync } from "node:fs";
 import path from "node:path";
 import test from "node:test";
 
-import { DIST, IMAGES, PHONE, until, visit } from "./visit.mjs";
+import { DIST, PHONE, PICTURES, sheetOf, until, visit } from "./visit.mjs";
 
-const pictureOf = (image) => `**/${IMAGES[image][0].at(-1)[0]}`;
 const sum = (numbers) => numbers.reduce((a, b) => a + b, 0);
 
 function bytesIn(file) {
@@ -22,30 +21,42 @@ async function holdBack(page, pattern) {
 }
 
 test("the folder is at most 8 MB, and the main menu needs at most 1.5 MB", async (t) => {
-  // The logo stays up until everything that it asks for has come, as on a very fast network.
-  const player = await visit(t, PHONE, (page) => page.addInitScript(() => probe.takeClock()));
-  await player.see("slogo");
-  await player.page.waitForLoadState("networkidle");
-  const files = player.requests.map((file) => path.join(DIST, file || "index.html"));
-  const opening = sum(files.map(bytesIn));
-  t.diagnostic(`${opening} bytes before the main menu, ${bytesIn(DIST)} in all`);
-  assert.ok(opening <= 1_500_000);
+  // Every picture and sound but the main menu's is held back for good.
+  const opening = new Set(
+    PICTURES.sheets.filter(({ group }) => group === "opening").map(({ file }) => file),
+  );
+  const later = (address) =>
+    /^(art|sound)\/[^/]+\.(webp|mp3|wav)$/.test(address) && !opening.has(path.basename(address));
+  const player = await visit(t, PHONE, (page) =>
+    page.route(
+      (url) => later(url.pathname.split("/").slice(-2).join("/")),
+      () => {},
+    ),
+  );
+  await player.see("splay");
+  const files = player.requests
+    .filter((file) => !later(file))
+    .map((file) => path.join(DIST, file || "index.html"));
+  const needed = sum([...new Set(files)].map(bytesIn));
+  t.diagnostic(`${needed} bytes before the main menu, ${bytesIn(DIST)} in all`);
+  assert.ok(needed <= 1_500_000);
   assert.ok(bytesIn(DIST) <= 8_000_000);
-
-  await player.page.context().setOffline(true);
-  await player.runUntil("splay");
 });
 
 for (const [what, file] of [
-  ["prop", pictureOf("smouton")],
-  ["sound", "**/mouton.mp3"],
+  ["picture", sheetOf("srolldice")],
+  ["sound", "**/shake_dice.wav"],
 ]) {
-  test(`the board waits behind the progress bar for a slow ${what}`, async (t) => {
+  test(`the board waits behind the progress bar for a slow ${what} of its first turns`, async (t) => {
     let letThrough;
     const player = await visit(t, PHONE, async (page) => (letThrough = await holdBack(page, file)));
     const { page } = player;
     await player.chooseMatch();
     await page.locator("#progress").waitFor();
+    assert.equal(
+      await page.locator("#progress").getAttribute("aria-valuetext"),
+      "Setting up the board",
+    );
     await page.waitForTimeout(1000);
     // Where blue's hand is, unseen.
     await page.touchscreen.tap(621, 309);
@@ -60,18 +71,40 @@ for (const [what, file] of [
   });
 }
 
+test("what a match shows later comes meanwhile, or the match waits for it", async (t) => {
+  let letThrough;
+  const dialog = sheetOf("squitethegame");
+  const player = await visit(t, PHONE, async (page) => (letThrough = await holdBack(page, dialog)));
+  const { page } = player;
+  await player.chooseMatch();
+  await player.see("sbg");
+  await page.locator("#progress").waitFor({ state: "hidden" });
+  await player.tap("squit");
+  await page.locator("#progress").waitFor();
+  assert.equal(
+    await page.locator("#progress").getAttribute("aria-valuetext"),
+    "Getting the next scene ready",
+  );
+  assert.equal(await player.find("squitethegame"), undefined);
+
+  letThrough();
+  await player.see("squitethegame");
+  await page.locator("#progress").waitFor({ state: "hidden" });
+  assert.deepEqual(player.errors, []);
+});
+
 test("a file that does not load leaves a message", async (t) => {
   const player = await visit(t, PHONE);
   const { page } = player;
   const fail = (file) => page.route(file, (route) => route.fulfill({ status: 404 }));
-  for (const file of ["**/painter.js", "**/core.wasm", "**/images.json", pictureOf("slogo")]) {
+  for (const file of ["**/painter.js", "**/core.wasm", "**/pictures.json", sheetOf("slogo")]) {
     await fail(file);
     await page.goto(player.address);
     assert.match(await player.notice(), /could not be loaded/, file);
     await page.unroute(file);
   }
 
-  await fail("**/gun.mp3");
+  await fail("**/srollingdice.mp3");
   await page.goto(player.address);
   await player.chooseMatch();
   assert.match(await player.notice(), /could not be loaded/);
@@ -79,7 +112,7 @@ test("a file that does not load leaves a message", async (t) => {
 
 test("a download that fails in the background is tried again", async (t) => {
   const abort = (route) => route.abort();
-  const failOnce = (page) => page.route(pictureOf("slevel"), abort, { times: 1 });
+  const failOnce = (page) => page.route(sheetOf("slevel"), abort, { times: 1 });
   const player = await visit(t, PHONE, failOnce);
   await until("the failure", () => player.errors.length > 0);
   await player.tap("splay");

@@ -1,7 +1,7 @@
 import assert from "node:assert/strict";
 import test from "node:test";
 
-import { IMAGES, PHONE, TABLET, visit } from "./visit.mjs";
+import { IMAGES, PHONE, PICTURES, TABLET, visit } from "./visit.mjs";
 
 const MOST_TAPS = 2000;
 
@@ -34,7 +34,6 @@ for (const [name, device, wide] of [
     await player.chooseMatch();
     await player.see("sbg");
     assert.equal(Boolean(await player.find("scoffee")), wide, "only the wide table has a cup");
-    const requestsBeforeMatch = player.requests.length;
 
     await page.evaluate(() => probe.takeClock({ hurry: true }));
     let taps = 0;
@@ -47,15 +46,16 @@ for (const [name, device, wide] of [
     assert.equal((await page.evaluate(runToNextTap)).image, "shand_threw_b");
     assert.ok((await page.evaluate(() => probe.sounds)) > taps, "throws and moves are heard");
 
-    const boards = new Set(IMAGES.sbg.map(([[file]]) => `art/${file}`));
-    const chosen = `art/${IMAGES.sbg[2][0][0]}`;
+    const tableOf = ([[sheet]]) => `art/${PICTURES.sheets[sheet].file}`;
+    const boards = new Set(IMAGES.sbg.map(tableOf));
     assert.deepEqual(
       player.requests.filter((file) => boards.has(file)),
-      [chosen],
+      [tableOf(IMAGES.sbg[2])],
+      "of the boards, only the chosen one",
     );
-    // The browser fetches the tab's icon whenever it likes; everything the game needs is fetched before play.
-    const late = player.requests.slice(requestsBeforeMatch).filter((file) => file !== "icon.png");
-    assert.deepEqual(late, [], "nothing comes late");
+    // The browser fetches the tab's icon whenever it likes.
+    const files = player.requests.filter((file) => file !== "icon.png");
+    assert.deepEqual(files, [...new Set(files)], "each file is fetched once");
     assert.deepEqual(
       player.requests.filter((file) => file.includes("://")),
       [],

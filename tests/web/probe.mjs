@@ -1,8 +1,8 @@
 /**
  * Runs in the page before its own scripts, and watches what they ask of the browser: the page has
- * no hooks for tests. `images` is the catalogue of pictures.
+ * no hooks for tests. `pictures` is the page's catalogue of pictures.
  */
-export function installProbe(images) {
+export function installProbe(pictures) {
   const probe = (window.probe = { paintings: 0, sprites: [], sounds: 0, loops: new Set() });
 
   function watch(type, method, spy) {
@@ -12,12 +12,16 @@ export function installProbe(images) {
     };
   }
 
-  // A sprite is known by its front layer; those behind are shadows, which images share.
+  // A sprite is known by its front layer; those behind are shadows, which images share. A layer
+  // is known by its place on its sheet.
+  const placeOf = (file, x, y) => `${file} ${x} ${y}`;
   const owners = new Map();
-  for (const [image, frames] of Object.entries(images)) {
+  for (const [image, frames] of Object.entries(pictures.images)) {
     frames.forEach((layers, frame) => {
-      const [file, left, top, width] = layers.at(image === "sbg" ? 0 : -1) ?? [];
-      if (!owners.has(file)) owners.set(file, { image, frame, left, top, width });
+      const [sheet, x, y, , , left, top, width] =
+        layers.at(image === pictures.board ? 0 : -1) ?? [];
+      const place = placeOf(pictures.sheets[sheet]?.file, x, y);
+      if (!owners.has(place)) owners.set(place, { image, frame, left, top, width });
     });
   }
 
@@ -53,27 +57,32 @@ export function installProbe(images) {
     probe.sprites = probe.sprites.filter(kept);
     return !hurrying;
   });
-  watch(CanvasRenderingContext2D, "drawImage", function (picture, x, y, width, height) {
-    const owner = owners.get(picture.src.split("/").pop());
-    if (owner) {
-      const scale = width / owner.width;
-      const spot = { x: x - owner.left * scale, y: y - owner.top * scale };
-      const pixel = this.getTransform().transformPoint(spot);
-      const [left, top] = [pixel.x / devicePixelRatio, pixel.y / devicePixelRatio];
-      const same = (each) =>
-        each.image === owner.image &&
-        each.frame === owner.frame &&
-        each.x === left &&
-        each.y === top;
-      // A sprite that reaches into a changed region is drawn again.
-      if (!probe.sprites.some(same)) {
-        const box = onPage(this, x, y, width, height);
-        probe.sprites.push({ image: owner.image, frame: owner.frame, x: left, y: top, box });
+  watch(
+    CanvasRenderingContext2D,
+    "drawImage",
+    function (picture, sx, sy, sw, sh, x, y, width, height) {
+      const place = placeOf(picture.src.split("/").pop(), sx, sy);
+      const owner = owners.get(place);
+      if (owner) {
+        const scale = width / owner.width;
+        const spot = { x: x - owner.left * scale, y: y - owner.top * scale };
+        const pixel = this.getTransform().transformPoint(spot);
+        const [left, top] = [pixel.x / devicePixelRatio, pixel.y / devicePixelRatio];
+        const same = (each) =>
+          each.image === owner.image &&
+          each.frame === owner.frame &&
+          each.x === left &&
+          each.y === top;
+        // A sprite that reaches into a changed region is drawn again.
+        if (!probe.sprites.some(same)) {
+          const box = onPage(this, x, y, width, height);
+          probe.sprites.push({ image: owner.image, frame: owner.frame, x: left, y: top, box });
+        }
       }
-    }
-    // In a hurry each picture is really drawn only once: there is no graphics card here.
-    return !(hurrying && drawn.size === drawn.add(picture).size);
-  });
+      // In a hurry each picture is really drawn only once: there is no graphics card here.
+      return !(hurrying && drawn.size === drawn.add(place).size);
+    },
+  );
 
   watch(AudioBufferSourceNode, "start", function () {
     probe.audio = this.context;

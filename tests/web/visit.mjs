@@ -12,7 +12,12 @@ import { installProbe } from "./probe.mjs";
 const inProject = (file) => fileURLToPath(new URL(`../../${file}`, import.meta.url));
 
 export const DIST = process.env.DIST ?? inProject("build/web/dist");
-export const IMAGES = JSON.parse(readFileSync(path.join(DIST, "art/images.json")));
+/** The page's catalogue of pictures: their sheets, and where each frame's layers are on them. */
+export const PICTURES = JSON.parse(readFileSync(path.join(DIST, "art/pictures.json")));
+export const IMAGES = PICTURES.images;
+/** The address of the sheet that holds an image's front layer, as a route's pattern. */
+export const sheetOf = (image, frame = 0) =>
+  `**/${PICTURES.sheets[IMAGES[image][frame].at(-1)[0]].file}`;
 export const PHONE = { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3 };
 export const TABLET = { viewport: { width: 1024, height: 768 }, deviceScaleFactor: 2 };
 
@@ -43,7 +48,7 @@ export async function visit(t, device, prepare = () => {}) {
   t.after(() => browser.close());
   const context = await browser.newContext({ ...device, hasTouch: true, isMobile: true });
   context.setDefaultTimeout(PATIENCE);
-  await context.addInitScript(installProbe, IMAGES);
+  await context.addInitScript(installProbe, PICTURES);
 
   const player = new Player(await context.newPage(), await serve(t));
   await prepare(player.page);

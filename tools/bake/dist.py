@@ -1,17 +1,127 @@
 """Assembles the web page's folder afresh.
 
-The baked folders also keep the pictures of earlier drawings, so only what the catalogues name is
-copied.
+On a phone's network each request costs a round trip, so the pictures travel in a few sheets,
+grouped by when the game first shows them: the logo and the main menu, the other menus, the first
+turns of a match, and the rest. The plan that says which is which comes from playing the game. The
+boards, of which a match shows one, each stay a file of their own.
+
+The page's catalogue, art/pictures.json, gives the sheets in the order to fetch them and, for each
+frame of each image, its layers as [sheet, x, y, width, height, left, top, width, height]: where
+the picture is on its sheet, then where it goes relative to the sprite's spot.
 """
 
 import argparse
+import hashlib
 import json
 import shutil
+import subprocess
 from pathlib import Path
 
 from PIL import Image
 
+from files import whole
+
 ICON_SIZE = (180, 180)  # what a phone's home screen asks for
+SHEET_SIDE = 2048  # a sheet is decoded whole, when the first picture on it is drawn
+GAP = 8  # clear pixels round each picture, so that filtering never reaches a neighbour
+QUALITY = 80  # as each picture was baked
+GROUPS = ("opening", "menus", "match", "later")
+
+
+def shelves(pictures, side=SHEET_SIDE):
+    """Packs {file: size} into sheets along shelves, in the order given. Yields {file: (x, y)} for
+    each sheet. A picture too large for a sheet makes one of its own."""
+    sheet, x, y, shelf = {}, 0, 0, 0
+    for file, size in pictures.items():
+        width, height = (length + 2 * GAP for length in size)
+        if width > side or height > side:
+            if sheet:
+                yield sheet
+            yield {file: (GAP, GAP)}
+            sheet, x, y, shelf = {}, 0, 0, 0
+            continue
+        if x + width > side:
+            x, y, shelf = 0, y + shelf, 0
+        if y + height > side:
+            yield sheet
+            sheet, x, y, shelf = {}, 0, 0, 0
+        sheet[file] = (x + GAP, y + GAP)
+        x, shelf = x + width, max(shelf, height)
+    if sheet:
+        yield sheet
+
+
+def write_sheet(places, baked, folder):
+    """Returns the sheet's file name. Sheets are kept beside the baked pictures, named after what
+    they hold, since encoding one takes a while."""
+    recipe = json.dumps([QUALITY, sorted(places.items())]).encode()
+    name = f"{hashlib.sha256(recipe).hexdigest()[:12]}.webp"
+    kept = baked.parent / "sheets" / name
+    if not kept.exists():
+        pictures = {file: Image.open(baked / file) for file in places}
+        width = max(x + pictures[file].width + GAP for file, (x, _) in places.items())
+        height = max(y + pictures[file].height + GAP for file, (_, y) in places.items())
+        sheet = Image.new("RGBA", (width, height), (0, 0, 0, 0))
+        for file, spot in places.items():
+            sheet.paste(pictures[file].convert("RGBA"), spot)
+        kept.parent.mkdir(exist_ok=True)
+        with whole(kept) as unfinished:
+            sheet.save(unfinished, "WEBP", quality=QUALITY, method=6, exact=True)
+    shutil.copyfile(kept, folder / name)
+    return name
+
+
+def groups_of(images, plan):
+    """{file: group}, in the order in which the game first shows them, each in the earliest group
+    that shows it. The first layer of each frame of the board is the table itself, which a match
+    shows one of: it is fetched only once chosen."""
+    first = {image: group for group in reversed(GROUPS[:-1]) for image in plan[group]}
+    shown = [image for group in GROUPS[:-1] for image in plan[group]]
+    # The rest tallest first, which packs tighter.
+    rest = sorted(
+        set(images) - set(shown),
+        key=lambda image: -max(layer[4] for frame in images[image] for layer in frame),
+    )
+    groups = {}
+    for image in shown + rest:
+        for frame in images[image]:
+            for depth, (file, *_) in enumerate(frame):
+                if image == plan["board"] and depth == 0:
+                    groups[file] = "board"
+                elif file not in groups:
+                    groups[file] = first.get(image, "later")
+    return groups
+
+
+def pack(images, plan, baked, folder):
+    """Writes the sheets. Returns the page's catalogue."""
+    folder.mkdir()
+    groups = groups_of(images, plan)
+    sheets, where = [], {}
+    for group in GROUPS:
+        files = {
+            file: Image.open(baked / file).size for file, each in groups.items() if each == group
+        }
+        for places in shelves(files):
+            name = write_sheet(places, baked, folder)
+            for file, (x, y) in places.items():
+                where[file] = [len(sheets), x, y, *files[file]]
+            sheets.append({"file": name, "group": group})
+    for file in sorted(file for file, group in groups.items() if group == "board"):
+        shutil.copyfile(baked / file, folder / file)
+        where[file] = [len(sheets), 0, 0, *Image.open(baked / file).size]
+        sheets.append({"file": file, "group": "board"})
+
+    layers = {
+        image: [[where[file] + place for file, *place in frame] for frame in frames]
+        for image, frames in images.items()
+    }
+    return {
+        "sheets": sheets,
+        "images": layers,
+        "board": plan["board"],
+        "sounds": plan["match_sounds"],
+    }
 
 
 def copy(files, folder):
@@ -20,14 +130,14 @@ def copy(files, folder):
         shutil.copyfile(file, folder / file.name)
 
 
-def assemble(dist, images_json, sounds_json, page):
+def assemble(dist, plan, images_json, sounds_json, page):
     images = json.loads(images_json.read_text())
     sounds = json.loads(sounds_json.read_text())
-    pictures = {layer[0] for frames in images.values() for frame in frames for layer in frame}
 
     shutil.rmtree(dist, ignore_errors=True)
     copy(page, dist)
-    copy([images_json, *map(images_json.with_name, pictures)], dist / "art")
+    catalogue = pack(images, plan, images_json.parent, dist / "art")
+    (dist / "art" / "pictures.json").write_text(json.dumps(catalogue, separators=(",", ":")))
     copy([sounds_json, *map(sounds_json.with_name, sounds.values())], dist / "sound")
 
     [[[icon, *_]]] = images["sicon"]
@@ -38,10 +148,15 @@ def assemble(dist, images_json, sounds_json, page):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--plan", nargs=2, required=True, metavar=("NODE", "PLANNER"))
     for name in ("dist", "images_json", "sounds_json"):
         parser.add_argument(name, type=Path)
     parser.add_argument("page", type=Path, nargs="+", help="files to copy as they are")
-    assemble(**vars(parser.parse_args()))
+    options = vars(parser.parse_args())
+    options["plan"] = json.loads(
+        subprocess.run(options["plan"], capture_output=True, check=True).stdout
+    )
+    assemble(**options)
 
 
 if __name__ == "__main__":

@@ -37,16 +37,16 @@ async function once() {
   const cleanUps = [];
   const t = { after: (cleanUp) => cleanUps.push(cleanUp) };
   try {
-    const start = Date.now();
     const player = await visit(t, PHONE, throttle);
-    const since = (moment) => (Date.now() - moment) / 1000;
+    // In seconds since the page was asked for.
+    const now = async () => (await player.page.evaluate(() => performance.now())) / 1000;
     const look = async (image, frame) => {
       await player.see(image, frame);
       await sleep(LOOK);
     };
 
     await player.see("splay");
-    const menu = since(start);
+    const menu = await now();
     await sleep(LOOK);
     await player.tap("splay");
     await player.seePastAdvert("slevel");
@@ -59,10 +59,10 @@ async function once() {
     await player.tap("sboards", 2);
     await look("spieces");
     await player.tap("spieces", 0);
-    const styleTapped = Date.now();
+    const styleTapped = await now();
     await player.see("sbg");
     await player.page.locator("#progress").waitFor({ state: "hidden" });
-    const board = since(styleTapped);
+    const board = (await now()) - styleTapped;
     const requests = player.requests.length;
     if (player.errors.length > 0) throw new Error(player.errors.join("\n"));
     return { menu, board, requests };

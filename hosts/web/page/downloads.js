@@ -13,13 +13,18 @@ export async function downloadJson(address) {
 }
 
 /**
- * An image element, not a bitmap: the browser decodes it when it is drawn and may drop the pixels
- * again. All the pictures decoded at once would not fit in a phone.
+ * An image element, not a bitmap: the browser may drop its pixels again, and all the sheets decoded
+ * at once would not fit in a phone. It is decoded once beforehand, away from the page's own work,
+ * so that the first picture drawn from it does not stall.
  */
 export function downloadPicture(address) {
   return new Promise((resolve, reject) => {
     const picture = new Image();
-    picture.onload = () => resolve(picture);
+    picture.onload = () =>
+      picture.decode().then(
+        () => resolve(picture),
+        () => resolve(picture),
+      );
     picture.onerror = () => reject(new Error(`cannot load ${address}`));
     picture.src = address;
   });

@@ -10,7 +10,8 @@ import { Speaker } from "./speaker.js";
 /** Runs the game on a canvas until the game ends. Rejects if a file cannot be had. */
 export async function play(canvas) {
   const assets = await Assets.open();
-  const [core] = await withProgressBar([createCore(), ...assets.fetchOpening()]);
+  assets.fetchAhead();
+  const [core] = await withProgressBar([createCore()], "Opening the game");
 
   const clock = new Clock();
   const speaker = new Speaker(assets);
@@ -19,9 +20,9 @@ export async function play(canvas) {
   const input = new Input(canvas, app);
 
   // The game stands still meanwhile, and takes no taps on what nobody can see yet.
-  async function waitFor(downloads) {
+  async function waitFor({ downloads, words }) {
     input.enabled = false;
-    await withProgressBar(downloads);
+    await withProgressBar(downloads, words);
     input.enabled = true;
     clock.skip();
   }
@@ -29,13 +30,10 @@ export async function play(canvas) {
   try {
     while (!app.ended()) {
       const picture = app.takePicture();
-      if (picture) {
-        const downloads = assets.fetchMissing(picture);
-        if (downloads.length > 0) await waitFor(downloads);
-        painter.paint(picture);
-        assets.fetchAhead(picture);
-      }
-      speaker.startLoops();
+      const missing = assets.fetchMissing(picture, speaker.unheard());
+      if (missing.downloads.length > 0) await waitFor(missing);
+      if (picture) painter.paint(picture);
+      speaker.catchUp();
 
       if (app.atRest()) {
         await input.next();

@@ -87,9 +87,9 @@ export class Painter {
 
   #draw(sprite) {
     const { spot, scale } = sprite;
-    for (const [file, left, top, width, height] of this.#assets.layers(sprite)) {
+    for (const [sheet, x, y, w, h, left, top, width, height] of this.#assets.layers(sprite)) {
       const box = [spot.x + left * scale, spot.y + top * scale, width * scale, height * scale];
-      this.#context.drawImage(this.#assets.picture(file), ...box);
+      this.#context.drawImage(this.#assets.picture(sheet), x, y, w, h, ...box);
     }
   }
 
@@ -97,7 +97,7 @@ export class Painter {
   #boxOf(sprite) {
     const { spot, scale } = sprite;
     const box = [Infinity, Infinity, -Infinity, -Infinity];
-    for (const [, left, top, width, height] of this.#assets.layers(sprite)) {
+    for (const [, , , , , left, top, width, height] of this.#assets.layers(sprite)) {
       box[0] = Math.min(box[0], spot.x + left * scale);
       box[1] = Math.min(box[1], spot.y + top * scale);
       box[2] = Math.max(box[2], spot.x + (left + width) * scale);

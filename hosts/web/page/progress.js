@@ -6,14 +6,19 @@ function show(share) {
   bar.setAttribute("aria-valuenow", percent);
 }
 
-/** Like `Promise.all`, with the bar showing how many of the promises have been kept. */
-export async function withProgressBar(promises) {
+/**
+ * Like `Promise.all`, with the bar showing how many of the promises have been kept, and a few
+ * words on what they are for.
+ */
+export async function withProgressBar(promises, words) {
   let kept = 0;
   const count = (result) => {
     show(++kept / promises.length);
     return result;
   };
   show(0);
+  bar.dataset.words = words;
+  bar.setAttribute("aria-valuetext", words);
   bar.hidden = false;
   const results = await Promise.all(promises.map((promise) => promise.then(count)));
   bar.hidden = true;

@@ -8,6 +8,7 @@ export class Speaker {
   #context = null;
   #voices = new Set();
   #dueLoops = new Set();
+  #late = [];
 
   constructor(assets) {
     this.#assets = assets;
@@ -18,24 +19,47 @@ export class Speaker {
     });
   }
 
-  /** Dropped if it cannot be heard now, or all such sounds would come at once later. */
+  /**
+   * Dropped if it cannot be heard now, or all such sounds would come at once later. One that has
+   * not arrived yet waits for `catchUp`, and so does the game.
+   */
   play(name) {
-    if (this.#context?.state === "running") this.#start(name, false);
+    if (this.#context?.state !== "running") return;
+    if (this.#assets.hasSound(name)) this.#start(name, false);
+    else this.#late.push(name);
   }
 
-  /** The loop waits for `startLoops`: the game asks for one while its board may be loading. */
+  /** The loop waits for `catchUp`: the game asks for one while its board may be loading. */
   loop(name) {
     this.#dueLoops.add(name);
   }
 
   startLoops() {
     if (!this.#context) return;
-    for (const name of this.#dueLoops) this.#start(name, true);
-    this.#dueLoops.clear();
+    for (const name of this.#dueLoops) {
+      if (!this.#assets.hasSound(name)) continue;
+      this.#start(name, true);
+      this.#dueLoops.delete(name);
+    }
+  }
+
+  /** The sounds that are due but have not arrived: the game waits for them. */
+  unheard() {
+    if (this.#context?.state !== "running") return [];
+    return [...new Set([...this.#late, ...this.#dueLoops])].filter(
+      (name) => !this.#assets.hasSound(name),
+    );
+  }
+
+  /** Plays what is due: the loops, and what was held back until it arrived. */
+  catchUp() {
+    for (const name of this.#late.splice(0)) this.#start(name, false);
+    this.startLoops();
   }
 
   stop(name) {
     this.#dueLoops.delete(name);
+    this.#late = this.#late.filter((late) => late !== name);
     for (const voice of this.#voices) {
       if (voice.name === name) voice.source.stop();
     }

@@ -9,7 +9,6 @@
 namespace six {
 namespace {
 
-constexpr SDL_Color kSurround{0x2b, 0x1a, 0x10, SDL_ALPHA_OPAQUE};
 constexpr int kFramesAhead = 3;
 
 SDL_FRect in_window(const Viewport& viewport, const Box& on_screen) {
@@ -43,7 +42,8 @@ void Painter::paint(SDL_Renderer& renderer, const DrawList& list) {
   prepare(list, output);
 
   const Viewport viewport = Viewport::fit(list.screen, output);
-  SDL_SetRenderDrawColor(&renderer, kSurround.r, kSurround.g, kSurround.b, kSurround.a);
+  const auto channel = [](int shift) { return static_cast<Uint8>(kSurround >> shift); };
+  SDL_SetRenderDrawColor(&renderer, channel(16), channel(8), channel(0), SDL_ALPHA_OPAQUE);
   SDL_RenderClear(&renderer);
   const SDL_Rect screen = rounded(in_window(viewport, Box::of(list.screen)));
   SDL_RenderSetClipRect(&renderer, &screen);

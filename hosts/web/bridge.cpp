@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "assets/images.hpp"
+#include "assets/screens.hpp"
 #include "assets/sounds.hpp"
 #include "engine/viewport.hpp"
 #include "game/app.hpp"
@@ -91,6 +92,7 @@ EMSCRIPTEN_BINDINGS(core) {
       .field("minute", &WallClock::minute)
       .field("month", &WallClock::month);
 
+  emscripten::constant("surround", kSurround);
   emscripten::function("fit", &Viewport::fit);
   emscripten::class_<PageApp>("App")
       .constructor<val>()

@@ -17,6 +17,10 @@ enum class Screen : std::uint8_t {
   // clang-format on
 };
 
+/// What a host paints round a screen that a window of other proportions leaves, as 0xRRGGBB. The
+/// web build reads it from this line for the page's own styles.
+inline constexpr std::uint32_t kSurround = 0x2b1a10;
+
 /// The game's kinds, images and screens.
 Catalogue game_catalogue();
 

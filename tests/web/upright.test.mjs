@@ -15,6 +15,14 @@ test("held upright, a phone plays the wide game turned, and taps land where it s
   // The board's top left corner lies on the page's right edge.
   assert.deepEqual([Math.round(board.x), Math.round(board.y)], [390, 77]);
   assert.deepEqual(await canvasSize(), [1170, 2532]);
+  const surround = await page.evaluate(() => {
+    const corner = document.querySelector("canvas").getContext("2d").getImageData(0, 0, 1, 1).data;
+    return [
+      `rgb(${corner.slice(0, 3).join(", ")})`,
+      getComputedStyle(document.documentElement).backgroundColor,
+    ];
+  });
+  assert.equal(surround[0], surround[1], "the picture's surround is the page's own");
 
   await page.evaluate(() => probe.takeClock());
   await player.tap("shand_threw_b");

@@ -15,7 +15,7 @@ export async function play(canvas) {
 
   const clock = new Clock();
   const speaker = new Speaker(assets);
-  const painter = new Painter(canvas, assets, core.fit);
+  const painter = new Painter(canvas, assets, core);
   const app = new core.App(createPlatform(canvas, speaker));
   const input = new Input(canvas, app);
 

@@ -1,8 +1,6 @@
 import { changedSprites } from "./changes.js";
 import { sizeOf, viewOf } from "./view.js";
 
-const SURROUND = "#2b1a10";
-
 /**
  * Paints draw lists on a canvas, letterboxed and turned as the page asks, with a pixel for each of
  * the device's. A picture is painted only where it differs from the last.
@@ -12,17 +10,19 @@ export class Painter {
   #context;
   #assets;
   #fit;
+  #surround;
   #picture = null;
   /** Where the canvas holds the last picture: none of it while it is new or lost. */
   #painted = false;
   #placement = null;
 
-  /** `fit` is the core's, so that things are painted where taps find them. */
-  constructor(canvas, assets, fit) {
+  /** Things are painted where the core's `fit` has taps find them, round with its `surround`. */
+  constructor(canvas, assets, { fit, surround }) {
     this.#canvas = canvas;
     this.#context = canvas.getContext("2d", { alpha: false });
     this.#assets = assets;
     this.#fit = fit;
+    this.#surround = `#${surround.toString(16).padStart(6, "0")}`;
 
     const repaint = () => this.#picture && this.paint(this.#picture);
     new ResizeObserver(repaint).observe(canvas);
@@ -67,7 +67,7 @@ export class Painter {
     for (const [left, top, right, bottom] of regions)
       context.rect(left, top, right - left, bottom - top);
     context.clip();
-    context.fillStyle = SURROUND;
+    context.fillStyle = this.#surround;
     for (const [left, top, right, bottom] of regions)
       context.fillRect(left, top, right - left, bottom - top);
 

@@ -56,7 +56,12 @@ void play() {
     static bool tries_play = true;
     static int frames = 0;
     real(SDL_Delay, "SDL_Delay")(kReactionMs);
-    if (++frames % kReactionFrames != 0) return;
+    if (++frames % kReactionFrames != 0) {
+      // Something to read, or the program would rest and wait for input meanwhile.
+      SDL_Event nothing{.type = SDL_USEREVENT};
+      SDL_PushEvent(&nothing);
+      return;
+    }
     tap(window, std::exchange(tries_play, !tries_play) ? kPlaySpot : kCardSpots.back());
     return;
   }

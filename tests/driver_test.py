@@ -58,9 +58,16 @@ class Driver(unittest.TestCase):
         self.assertEqual({key: state["actors"][0][key] for key in expected}, expected)
 
     def test_tells_when_the_picture_would_stay_as_it_is(self):
-        logo, menu, *_, shaking, _, quit_dialog = drive("step 1", *TO_BOARD, "step 60", "tap 1125 455", LOOK)
-        self.assertEqual([answer["at_rest"] for answer in (logo, menu, shaking, quit_dialog)], [False, True, False, True])
-        self.assertEqual(quit_dialog["looping"], ["shake_dice"], "the hand should shake on behind the dialog")
+        logo, menu, *_, shaking, _, quit_dialog = drive(
+            "step 1", *TO_BOARD, "step 60", "tap 1125 455", LOOK
+        )
+        self.assertEqual(
+            [answer["at_rest"] for answer in (logo, menu, shaking, quit_dialog)],
+            [False, True, False, True],
+        )
+        self.assertEqual(
+            quit_dialog["looping"], ["shake_dice"], "the hand should shake on behind the dialog"
+        )
 
     def test_scripts_the_advert_and_the_key(self):
         *_, level_menu, player_menu = drive("step 60", "advert Ready", "tap 595 665", "key left")

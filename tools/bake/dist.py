@@ -93,6 +93,11 @@ def groups_of(images, plan):
     return groups
 
 
+def whole_numbers(numbers):
+    """As short in JSON as they can be: 12 and not 12.0."""
+    return [int(n) if n == int(n) else n for n in numbers]
+
+
 def pack(images, plan, baked, folder):
     """Writes the sheets. Returns the page's catalogue."""
     folder.mkdir()
@@ -113,7 +118,7 @@ def pack(images, plan, baked, folder):
         sheets.append({"file": file, "group": "board"})
 
     layers = {
-        image: [[where[file] + place for file, *place in frame] for frame in frames]
+        image: [[where[file] + whole_numbers(place) for file, *place in frame] for frame in frames]
         for image, frames in images.items()
     }
     return {
@@ -136,6 +141,11 @@ def assemble(dist, plan, images_json, sounds_json, page):
 
     shutil.rmtree(dist, ignore_errors=True)
     copy(page, dist)
+    # Each level of imports would cost a round trip: the page asks for every script at once.
+    index = dist / "index.html"
+    modules = sorted(file.name for file in page if file.suffix == ".js")
+    links = "".join(f'\n  <link rel="modulepreload" href="{name}">' for name in modules)
+    index.write_text(index.read_text().replace("\n  <!-- the scripts -->", links, 1))
     catalogue = pack(images, plan, images_json.parent, dist / "art")
     (dist / "art" / "pictures.json").write_text(json.dumps(catalogue, separators=(",", ":")))
     copy([sounds_json, *map(sounds_json.with_name, sounds.values())], dist / "sound")

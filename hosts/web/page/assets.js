@@ -9,8 +9,8 @@ const WORDS = {
   later: "Getting the next scene ready",
 };
 const SOUND_WORDS = "Getting the sounds ready";
-/** Only one download at a time in the background, so that one wanted now gets most of the line. */
-const IN_BACKGROUND = 1;
+/** Two downloads at a time in the background: one keeps the line busy while the other is decoded. */
+const IN_BACKGROUND = 2;
 
 const soundAddress = (file) => `sound/${file}`;
 
@@ -74,11 +74,14 @@ export class Assets {
   }
 
   /**
-   * Starts fetching everything but the boards, the logo's and the main menu's pictures first. It
-   * pauses while the game waits for something, which then has the line to itself.
+   * Starts fetching everything but the boards, the logo's and the main menu's pictures first, one
+   * by one so that the logo comes soonest. It pauses while the game waits for something, which
+   * then has the line to itself.
    */
   fetchAhead() {
-    while (this.#awaited === 0 && this.#inBackground < IN_BACKGROUND && this.#queue.length > 0) {
+    const opened = this.#sheetsOf("opening").every((address) => this.#arrived.has(address));
+    const most = opened ? IN_BACKGROUND : 1;
+    while (this.#awaited === 0 && this.#inBackground < most && this.#queue.length > 0) {
       const address = this.#queue.shift();
       if (this.#arrived.has(address) || this.#downloads.has(address)) continue;
       this.#inBackground++;

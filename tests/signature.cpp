@@ -20,15 +20,15 @@ constexpr std::array<Pinned, 3> kPinned{{
     {{.choices = {.level = six::Level::easy, .colours = 4},
       .temper = {.meddles = 100, .sixes = 300, .herds = true},
       .seed = 63},
-     0x6aa3030d675c9a07},
+     0xdf2059e97892cc26},
     {{.choices = {.level = six::Level::normal, .colours = 4},
       .temper = {.meddles = 100, .sixes = 300, .herds = true},
       .seed = 65},
-     0x286aa4ea4bc35a14},
+     0xb6fad319b842e98f},
     {{.choices = {.level = six::Level::war, .colours = 4},
       .temper = {.meddles = 100, .sixes = 300},
       .seed = 66},
-     0x930e22a635562c4b},
+     0x7f87aa4b7a353bb2},
 }};
 
 }  // namespace

@@ -93,7 +93,11 @@ class Simulation {
     return game_.has(Kind::oyes) && game_.stage.the(Kind::oyes).box().contains(point);
   }
 
-  void tap_on(Kind kind) { tap(game_.stage.all(kind).front()->spot()); }
+  /// Only once it hears: a dialog is not answered in the instant that it comes up.
+  void tap_on(Kind kind) {
+    const Actor& actor = *game_.stage.all(kind).front();
+    if (game_.stage.hears(actor)) tap(actor.spot());
+  }
 
   void tap(Point point) {
     const bool was_over = game_.has(Kind::oyesrejouer);

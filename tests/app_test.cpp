@@ -36,7 +36,7 @@ TEST(HouseCard, CoversTheScreenOnceForEachLoadAndSwallowsTheTapThatClosesIt) {
   Running running("house");
   running.tap(kPlaySpot);
   running.tap(kMiddleCard);  // The second tap of a double tap comes too soon for the card.
-  EXPECT_TRUE(running.shows(Image::show_to_play));
+  EXPECT_TRUE(running.shows(Image::srules));
   EXPECT_FALSE(running.app.at_rest());
   running.look();
   running.app.press_left_key();

@@ -98,7 +98,7 @@ void walk(Plan& plan, Size display, int colours, WallClock clock) {
   tap_and_note(game, oquit1, dialog);
   tap_and_note(game, onomenu, dialog);
   // The app shows the advert card as the level menu opens.
-  plan.menus.insert(name_of(Image::show_to_play));
+  plan.menus.insert(name_of(Image::srules));
   for (const Kind kind : {oplay, o02normal, nth(o2p, colours - 2), oclair}) {
     tap_and_note(game, kind, plan.menus);
   }

@@ -16,7 +16,7 @@ inline constexpr int kMixCount = 12;
 enum class Image : std::uint8_t {
   // Menus and dialogs
   stable, slogo, sname, sdice_menu, splay, squit1, sfb, slevel, splayers, sboards, spieces, sfleche,
-  syes, sno, squitmenu, squitethegame, sreplay, show_to_play, sicon,
+  syes, sno, squitmenu, squitethegame, sreplay, srules, sicon,
   // The board and what stands around it
   sbg, svelnor, sphone2, scoffee, scan, squit, swb, sww, swy, swr, sshowb, sshoww, sshowy, sshowr,
   sboutonb, sboutonw, sboutony, sboutonr, shand_threw_b, shand_threw_w, shand_threw_y,
@@ -39,7 +39,7 @@ inline constexpr auto kImages = [] {
       {splay, "splay"}, {squit1, "squit1"}, {sfb, "sfb"}, {slevel, "slevel", 3},
       {splayers, "splayers", 3}, {sboards, "sboards", 9}, {spieces, "spieces", 3},
       {sfleche, "sfleche", 4}, {syes, "syes"}, {sno, "sno"}, {squitmenu, "squitmenu"},
-      {squitethegame, "squitethegame"}, {sreplay, "sreplay"}, {show_to_play, "show_to_play"},
+      {squitethegame, "squitethegame"}, {sreplay, "sreplay"}, {srules, "srules"},
       {sicon, "sicon"},
 
       {sbg, "sbg", 27}, {svelnor, "svelnor"}, {sphone2, "sphone2"}, {scoffee, "scoffee"},

@@ -44,7 +44,7 @@ DrawList App::picture() const {
   if (!adverts_.showing()) return draw(game_.stage(), progress_);
   const Size screen = game_.stage().screen_info().size;
   const Point centre = Box::of(screen).centre();
-  return {screen, {{Image::stable, 0, centre - kCentre}, {Image::show_to_play, 0, centre}}};
+  return {screen, {{Image::stable, 0, centre - kCentre}, {Image::srules, 0, centre}}};
 }
 
 bool App::at_rest() const {

@@ -16,7 +16,7 @@ async function runToNextTap() {
     await probe.frame(125);
     const find = (name) => probe.sprites.find((each) => name.test(each.image) && onScreen(each));
     const shaking = probe.loops.size > 0 && find(/^shand_threw/);
-    const target = find(/^(show_to_play|syes|schoice)$/) || shaking;
+    const target = find(/^(srules|syes|schoice)$/) || shaking;
     seen = target && target.image === last?.image ? seen + 1 : Number(Boolean(target));
     last = target;
     if (seen === 4) return target;

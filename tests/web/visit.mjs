@@ -102,8 +102,8 @@ class Player {
 
   /** Whether the advert card comes first depends on how long the main menu was up. */
   async seePastAdvert(image) {
-    const either = async () => (await this.find("show_to_play")) ?? this.find(image);
-    if ((await until(image, either)).image !== image) await this.tap("show_to_play");
+    const either = async () => (await this.find("srules")) ?? this.find(image);
+    if ((await until(image, either)).image !== image) await this.tap("srules");
     return this.see(image);
   }
 

@@ -77,10 +77,19 @@ inline constexpr Point kPlaySpot{805, 665};
 inline constexpr std::array<Point, 3> kCardSpots{{{315, 315}, {805, 315}, {1295, 315}}};
 inline constexpr Point kArrowSpot{805, 805};
 
-/// The quit dialog and the dialog that offers another match share a caption's spot and a Yes.
-inline constexpr Point kDialogCaptionSpot{815, 300};
-inline constexpr Point kDialogYesSpot{480, 600};
-inline constexpr Point kQuitNoSpot{1100, 600};
-inline constexpr Point kReplayNoSpot{1160, 600};
+struct DialogSpots {
+  Point caption;
+  Point yes;
+  Point no;
+};
+/// Leaving the game from the main menu.
+inline constexpr DialogSpots kLeaveGameDialog{
+    .caption = {820, 300}, .yes = {450, 600}, .no = {1150, 600}};
+/// Leaving a match for the main menu.
+inline constexpr DialogSpots kQuitMatchDialog{
+    .caption = {815, 300}, .yes = {480, 600}, .no = {1100, 600}};
+/// Another match, once one has ended.
+inline constexpr DialogSpots kReplayDialog{
+    .caption = {815, 300}, .yes = {480, 600}, .no = {1160, 600}};
 
 }  // namespace six

@@ -41,9 +41,9 @@ void set_board_visible(Stage& stage, bool visible) {
 }
 
 void open_quit_dialog(World& world) {
-  world.place(oyes, kDialogYesSpot);
-  world.place(ono, kQuitNoSpot);
-  world.place(oquitethegame, kDialogCaptionSpot);
+  world.place(oyes, kQuitMatchDialog.yes);
+  world.place(ono, kQuitMatchDialog.no);
+  world.place(oquitethegame, kQuitMatchDialog.caption);
   set_board_visible(world.stage, false);
   set_visible(world.stage, kHiddenByQuitDialogOnly, false);
 }
@@ -54,9 +54,9 @@ void remove_quit_dialog(Stage& stage) {
 }
 
 void build_replay_dialog(World& world) {
-  world.place(oyesrejouer, kDialogYesSpot);
-  world.place(onorejouer, kReplayNoSpot);
-  world.place(oreplay, kDialogCaptionSpot);
+  world.place(oyesrejouer, kReplayDialog.yes);
+  world.place(onorejouer, kReplayDialog.no);
+  world.place(oreplay, kReplayDialog.caption);
   for (const Kind kind : {opub2, opubtop2, oclose2}) world.stage.destroy_all(kind);
 }
 

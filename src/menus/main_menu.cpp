@@ -1,14 +1,16 @@
 #include "menus/menus.hpp"
 
+#include "assets/spots.hpp"
+
 namespace six {
 namespace {
 
 using enum Kind;
 
 void open_quit_dialog(World& world, Actor& quit_button) {
-  world.place(oyesmenu, {450, 600});
-  world.place(onomenu, {1150, 600});
-  world.place(squitbanor, {820, 300});
+  world.place(oyesmenu, kLeaveGameDialog.yes);
+  world.place(onomenu, kLeaveGameDialog.no);
+  world.place(squitbanor, kLeaveGameDialog.caption);
   quit_button.visible = false;
   for (const Kind kind : {oname, oplay, odice_menu, ofb}) world.stage.destroy_all(kind);
 }

@@ -66,7 +66,7 @@ void play() {
     return;
   }
   if (now() < match_began_at + kReactionMs / 1000.0) return;
-  tap(window, kDialogYesSpot);  // Play again.
+  tap(window, kReplayDialog.yes);
   for (const Colour colour : kColours) {
     tap(window, kHandRest[colour]);
     for (int number = 1; number <= kPiecesPerColour; ++number)

@@ -10,6 +10,14 @@ namespace six {
 
 /// Every kind of actor. Families stand together, by number or in the order b, w, y, r.
 /// Some are spares that nothing creates: `oalarm`, `opunch` and the parts of the menu panels.
+/// A few names break the pattern and keep their spelling, since scripts know them by it:
+/// - `oratio` reads the display's shape as the game opens; `ologoversjeu` is the logo, and
+///   `ologoversjeu43` the 4:3 one.
+/// - `opub15`, `opub` and `opub2` are the panels that build the level menu, the players menu and
+///   the end of a match; `opubtop…` and `oclose…` are their unused parts.
+/// - `squitbanor`, an actor despite its `s`, is the caption of the main menu's quit dialog.
+/// - `ovelnor` is the table decoration that reads out the share markers when held.
+/// - `onultiy`, with an `n`, is yellow's share marker on its start square, like `omultib`.
 enum class Kind : std::uint8_t {
   // clang-format off
   // Start-up and main menu

@@ -12,7 +12,7 @@ enum class Screen : std::uint8_t {
   rlogo,    rlogo_43,
   rmenu,    rmenu_43,     // main menu
   rmenu15,  rmenu15_43,   // level menu
-  remenu2,  rmenu2_43,    // players, background and piece style
+  remenu2,  rmenu2_43,    // players, background and piece style; the wide one is spelt with an e
   rplateau, rplateau_43,  // the board
   // clang-format on
 };

@@ -13,13 +13,14 @@ namespace six {
 enum class Timeline : std::uint8_t {
   // clang-format off
   th, th2, th3,  // the capture shows of a first, second and third victim
-  timeline60,    // empty
+  timeline60,    // empty: a spare number that nothing starts
   tpass,         // the turn passing
   // Empty; they hold their numbers.
   tgun, thorse, tbalais, tslap, tslap2, tkick, twoman_kick, tfart, tbomb, thand, tkick_girl, tdick,
   t4l, tmouton,
   tr, ty, tw, tb,  // the prototype turns
-  // A block for each colour: three throws, six moves, five hand-overs.
+  // A block for each colour: three throws (`TD` for dice 1 and 2, then `TD34` and `TD56`), six
+  // moves, five hand-overs.
   TD, TD34, TD56, td1, td2, td3, td4, td5, td6,
   tdice1todice2, tdice2todice3, tdice3todice4, tdice4todice5, tdice5todice6,
   TDW, TD34W, TD56W, td1w, td2w, td3w, td4w, td5w, td6w,
@@ -29,7 +30,9 @@ enum class Timeline : std::uint8_t {
   TDR, TD34R, TD56R, td1r, td2r, td3r, td4r, td5r, td6r,
   tdice1todice2r, tdice2todice3r, tdice3todice4r, tdice4todice5r, tdice5todice6r,
   tshowb, tshoww, tshowy, tshowr,  // the piece highlights
-  tlogo, tlogo43, tclapclap, Tdicetest,
+  tlogo, tlogo43,  // the logo, wide and 4:3
+  tclapclap,       // the applause
+  Tdicetest,       // a trial roll of the third pair, which nothing starts
   // clang-format on
 };
 

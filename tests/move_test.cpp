@@ -84,7 +84,7 @@ TEST(Turn, UsesSixDiceInOrderAndEndsOnAnEntryWithTheSixth) {
     if (die++ > 1) {
       EXPECT_EQ(match.the(nth(odice1, die - 3)).spot(), (Point{2000, 1000}));
     }
-    match.tap(piece);
+    match.tap(match.the(piece).box().centre());  // At once: the pieces were there before.
     EXPECT_FALSE(match.has(ob1) || match.has(ob2) || match.has(ob3));
   }
   EXPECT_EQ(match.the(ojr3).timeline(), Timeline::tpass);

@@ -33,7 +33,8 @@ TEST(Passing, GoesRoundTheColoursStillRacing) {
       match.throw_dice({2, 1});
       match.until([&] { return match.record.joueur <= 4; });
       EXPECT_EQ(match.record.joueur, digit(colour));
-      EXPECT_TRUE(match.stage.hears(match.world.hand(colour))) << "the hand is brought in, not made anew";
+      EXPECT_TRUE(match.stage.hears(match.world.hand(colour)))
+          << "the hand is brought in, not made anew";
       EXPECT_EQ(match.the(odice2).spot(), (Point{1790, 1000}));
       for (const Colour each : kColours) {
         EXPECT_EQ(match.count(of(each, oshowb)), each == colour ? 1 : 0);

@@ -1,19 +1,23 @@
 import assert from "node:assert/strict";
+import { readFileSync } from "node:fs";
+import path from "node:path";
 import test from "node:test";
 
-import { IMAGES, PHONE, PICTURES, TABLET, visit } from "./visit.mjs";
+import { DIST, IMAGES, PHONE, PICTURES, TABLET, visit } from "./visit.mjs";
 
 const MOST_TAPS = 2000;
 
 /**
  * In the page: runs the clock on until the game awaits a tap, and gives what to tap once it has
- * been painted in four frames running, long enough for something new to hear presses.
+ * been painted in four frames running, long enough for something new to hear presses. Or, if
+ * asked, null as soon as the game waits behind the progress bar.
  */
-async function runToNextTap() {
+async function runToNextTap(untilWaiting = false) {
   const onScreen = ({ x, y }) => x > 0 && x < innerWidth && y > 0 && y < innerHeight;
   let [last, seen] = [null, 0];
   for (let frames = 0; frames < 1000; frames++) {
     await probe.frame(125);
+    if (untilWaiting && !document.getElementById("progress").hidden) return null;
     const find = (name) => probe.sprites.find((each) => name.test(each.image) && onScreen(each));
     const shaking = probe.loops.size > 0 && find(/^shand_threw/);
     const target = find(/^(srules|syes|schoice)$/) || shaking;
@@ -64,3 +68,40 @@ for (const [name, device, wide] of [
     assert.deepEqual(player.errors, []);
   });
 }
+
+const SOUNDS = JSON.parse(readFileSync(path.join(DIST, "sound/sounds.json")));
+const firstTurns = new Set(PICTURES.sounds.map((name) => SOUNDS[name]));
+
+test("a sound that has not come holds the match behind the progress bar", async (t) => {
+  // All but the sounds of the first turns.
+  const held = ({ pathname }) =>
+    /\/sound\/[^/]+\.(mp3|wav)$/.test(pathname) && !firstTurns.has(path.basename(pathname));
+  let letThrough;
+  const allowed = new Promise((resolve) => (letThrough = resolve));
+  const holdBack = (page) => page.route(held, (route) => allowed.then(() => route.continue()));
+  const player = await visit(t, PHONE, holdBack);
+  const { page } = player;
+  await player.chooseMatch();
+  await player.see("sbg");
+  await page.evaluate(() => probe.takeClock({ hurry: true }));
+  const bar = page.locator("#progress");
+  for (let taps = 0; ; taps++) {
+    assert.ok(taps < MOST_TAPS, "the match never waited");
+    const target = await page.evaluate(runToNextTap, true);
+    if (!target) break;
+    await page.touchscreen.tap(target.x, target.y);
+  }
+  assert.equal(await bar.getAttribute("aria-valuetext"), "Getting the sounds ready");
+  const paintings = await page.evaluate(() => probe.paintings);
+  const sounds = await page.evaluate(() => probe.sounds);
+  await page.evaluate(async () => {
+    for (let frames = 0; frames < 20; frames++) await probe.frame(125);
+  });
+  assert.equal(await page.evaluate(() => probe.paintings), paintings, "the match stands still");
+
+  letThrough();
+  await bar.waitFor({ state: "hidden" });
+  assert.ok((await page.evaluate(() => probe.sounds)) > sounds, "and the sound is heard");
+  await page.evaluate(runToNextTap);
+  assert.deepEqual(player.errors, []);
+});

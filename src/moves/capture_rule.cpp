@@ -13,14 +13,9 @@ namespace {
 /// A capture code is a number in base 100 whose digits are piece codes.
 constexpr int kCodeBase = 100;
 
-/// The look-ahead reads the other pieces' flags from die 2 on; blue's after its first die, and
-/// red's second and third pieces' on die 2, from die 3 on. Flags of dice that are used up are clear
-/// in play, so the exceptions tell only when flags are set by other means.
 Die first_look_ahead_flag(const Piece& mover, Die die) {
-  const bool blue_after_first = mover.colour() == Colour::b && die != Die::first;
-  const bool upper_red_second =
-      mover.colour() == Colour::r && die == Die::second && mover.number() > 1;
-  return blue_after_first || upper_red_second ? Die::third : Die::second;
+  const LateLookAhead& late = kQuirks[mover.colour()].late_look_ahead;
+  return late.dice[die] && mover.number() >= late.from_piece ? Die::third : Die::second;
 }
 
 /// A piece that captures uses no more dice. So while dice remain, it may capture only if another

@@ -12,6 +12,12 @@
 
 namespace six {
 
+/// The moves whose capture looks ahead from die 3, not die 2: by these dice, of pieces numbered so.
+struct LateLookAhead {
+  PerDie<bool> dice{};
+  int from_piece = 1;
+};
+
 struct Quirks {
   /// The die whose move takes the step off square 4, the first corner, at the slow walk speed.
   /// That step is the game's one slow step; the timing checks that it still ends in time.
@@ -28,6 +34,11 @@ struct Quirks {
   /// Its second pair stops the step sound one step after the dice slow for the third time.
   bool stops_step_sound = false;
 
+  /// A move that would capture while dice remain reads the other pieces' flags from die 2 on, but
+  /// these from die 3 on. A used die's flags are clear in play, so this tells only when flags are
+  /// set by other means.
+  LateLookAhead late_look_ahead = {};
+
   /// A throw by its hand also sets its roll button's animation, as a throw by the button does. No
   /// match puts a roll button on the board, so only a button put there by hand shows it.
   bool hand_sets_roll_button = false;
@@ -36,13 +47,14 @@ struct Quirks {
 inline constexpr std::array kYellowSwappedPairs{1113, 2123, 2223};
 
 inline constexpr PerColour<Quirks> kQuirks{{{
-    {},
+    {.late_look_ahead = {.dice = {{false, true, true, true, true, true}}}},
     {.dawdles_off_first_corner = Die::sixth, .sends_hand_out_again = true},
     {.swaps_shows_of = kYellowSwappedPairs,
      .sends_hand_out_again = true,
      .stops_step_sound = true,
      .hand_sets_roll_button = true},
-    {.sends_hand_out_again = true},
+    {.sends_hand_out_again = true,
+     .late_look_ahead = {.dice = {{false, true, false, false, false, false}}, .from_piece = 2}},
 }}};
 
 }  // namespace six

@@ -10,7 +10,7 @@
 namespace six {
 namespace {
 
-/// Where a pixel of a smaller row or column falls between two of the larger.
+/// Where a pixel of one row or column falls between two of another.
 struct Sample {
   int before;
   int share_of_next;  ///< Out of `kWhole`.
@@ -21,7 +21,8 @@ constexpr int kWhole = 256;
 std::vector<Sample> samples(int from, int to) {
   std::vector<Sample> all;
   for (int i = 0; i < to; ++i) {
-    const double place = (i + 0.5) * from / to - 0.5;
+    // At the edges of an enlarged picture, its outermost pixels stand on their own.
+    const double place = std::clamp((i + 0.5) * from / to - 0.5, 0.0, from - 1.0);
     const int before = std::min(static_cast<int>(place), from - 2);
     all.push_back({before, static_cast<int>((place - before) * kWhole)});
   }
@@ -34,16 +35,16 @@ constexpr int mix(int first, int next, int share_of_next) {
 
 /// Bilinear, so it must not shrink to less than half. Channels are mixed each on its own: the
 /// baker has spread the colour of every edge under the clear pixels beside it.
-sdl::Surface shrunk(const SDL_Surface& large, int width, int height) {
-  sdl::Surface small(
-      sdl::made(SDL_CreateRGBSurfaceWithFormat(0, width, height, 0, large.format->format),
-                "shrink a picture"));
-  const std::ptrdiff_t channels = large.format->BytesPerPixel;
-  const std::vector<Sample> columns = samples(large.w, width);
-  for (int y = 0; const Sample down : samples(large.h, height)) {
-    const Uint8* upper = sdl::row(large, down.before);
-    const Uint8* lower = sdl::row(large, down.before + 1);
-    Uint8* out = sdl::row(*small, y++);
+sdl::Surface resized(const SDL_Surface& from, int width, int height) {
+  sdl::Surface to(
+      sdl::made(SDL_CreateRGBSurfaceWithFormat(0, width, height, 0, from.format->format),
+                "resize a picture"));
+  const std::ptrdiff_t channels = from.format->BytesPerPixel;
+  const std::vector<Sample> columns = samples(from.w, width);
+  for (int y = 0; const Sample down : samples(from.h, height)) {
+    const Uint8* upper = sdl::row(from, down.before);
+    const Uint8* lower = sdl::row(from, down.before + 1);
+    Uint8* out = sdl::row(*to, y++);
     for (const Sample across : columns) {
       for (auto i = across.before * channels; i < (across.before + 1) * channels; ++i) {
         const int top = mix(upper[i], upper[i + channels], across.share_of_next);
@@ -52,7 +53,7 @@ sdl::Surface shrunk(const SDL_Surface& large, int width, int height) {
       }
     }
   }
-  return small;
+  return to;
 }
 
 }  // namespace
@@ -64,7 +65,12 @@ sdl::Surface decode(const baked::Layer& layer, double scale) {
   const int width = pixels(layer.box.right - layer.box.left);
   const int height = pixels(layer.box.bottom - layer.box.top);
   while (surface->w > width && surface->h > height) {
-    surface = shrunk(*surface, std::max(width, surface->w / 2), std::max(height, surface->h / 2));
+    surface = resized(*surface, std::max(width, surface->w / 2), std::max(height, surface->h / 2));
+  }
+  // A soft shadow or glow is stored small. Stretched once here, it is copied pixel for pixel at
+  // each painting, which is far quicker than stretching it there.
+  if ((surface->w < width || surface->h < height) && surface->w > 1 && surface->h > 1) {
+    surface = resized(*surface, width, height);
   }
   return surface;
 }

@@ -63,13 +63,21 @@ Desktop::Video::Video() {
   const bool may_have_wayland = SDL_getenv("XDG_RUNTIME_DIR") != nullptr;
   SDL_SetHint(SDL_HINT_VIDEODRIVER, may_have_wayland ? "x11,wayland,kmsdrm" : "x11,kmsdrm");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) sdl::fail("find a display");
+  // X11 takes just the areas of a window's surface that were painted again. Through the graphics
+  // driver, the whole window would go to the display with each picture.
+  takes_areas = SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0;
+  if (takes_areas) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
 
-Desktop::Desktop(const Options& options) : window_(open_window(options)), app_(*this) {
+Desktop::Desktop(const Options& options)
+    : window_(open_window(options)),
+      // Elsewhere each picture goes to the graphics driver whole, so it is painted whole.
+      painter_(!video_.takes_areas || SDL_getenv("DOUBLE_SIX_FULL_REPAINT") != nullptr),
+      app_(*this) {
   // The logo is decoded while the graphics driver starts.
   painter_.prepare(app_.picture(), display_size());
-  renderer_.reset(sdl::made(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC),
-                            "draw in the window"));
+  const Uint32 flags = video_.takes_areas ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_PRESENTVSYNC;
+  renderer_.reset(sdl::made(SDL_CreateRenderer(window_.get(), -1, flags), "draw in the window"));
   // Only now: the renderer may have replaced the window, and the new one would not know it.
   SDL_SetWindowMinimumSize(window_.get(), kSmallestWindow.width, kSmallestWindow.height);
 }
@@ -144,7 +152,7 @@ void Desktop::handle(const SDL_Event& event) {
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
           event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-        painted_.reset();
+        painter_.forget();
       }
       break;
     case SDL_QUIT:
@@ -157,11 +165,11 @@ void Desktop::handle(const SDL_Event& event) {
 
 void Desktop::paint_if_changed() {
   if ((SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED) != 0) return;
-  DrawList picture = app_.picture();
-  if (picture == painted_) return;
-  painter_.paint(*renderer_, picture);
-  SDL_RenderPresent(renderer_.get());
-  painted_ = std::move(picture);
+  const std::vector<SDL_Rect> areas = painter_.paint(*renderer_, app_.picture());
+  if (areas.empty()) return;
+  if (!video_.takes_areas) return SDL_RenderPresent(renderer_.get());
+  SDL_RenderFlush(renderer_.get());
+  SDL_UpdateWindowSurfaceRects(window_.get(), areas.data(), static_cast<int>(areas.size()));
 }
 
 int Desktop::milliseconds_per_frame() const {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "desktop/options.hpp"
 #include "desktop/painter.hpp"
 #include "desktop/sdl.hpp"
@@ -22,6 +20,10 @@ class Desktop final : private Platform {
   struct Video {
     Video();
     ~Video() { SDL_Quit(); }
+
+    /// Whether the window's surface keeps its pixels and the display takes just the areas painted
+    /// again, so that a picture need not be painted whole.
+    bool takes_areas = false;
   };
 
   Size display_size() override;
@@ -42,7 +44,6 @@ class Desktop final : private Platform {
   Painter painter_;
   Speaker speaker_;
   App app_;
-  std::optional<DrawList> painted_;
   bool closed_ = false;
 };
 

@@ -1,6 +1,7 @@
-// Preloaded into the unchanged program by window.py. It writes a line to standard output for each
-// picture and each match. With PROBE_PLAY set it also plays, by tapping every square and hand
-// blindly; with PROBE_HURRY set, waiting for the next frame takes no real time.
+// Preloaded into the unchanged program by window.py and shaking.py. It writes a line to standard
+// output for each picture and each match. With PROBE_PLAY set it also plays, by tapping every
+// square and hand blindly, or with PROBE_WAIT set as well, only goes to the board and leaves blue's
+// hand to shake; with PROBE_HURRY set, waiting for the next frame takes no real time.
 #include <SDL.h>
 #include <dlfcn.h>
 
@@ -65,7 +66,7 @@ void play() {
     tap(window, std::exchange(tries_play, !tries_play) ? kPlaySpot : kCardSpots.back());
     return;
   }
-  if (now() < match_began_at + kReactionMs / 1000.0) return;
+  if (SDL_getenv("PROBE_WAIT") != nullptr || now() < match_began_at + kReactionMs / 1000.0) return;
   tap(window, kReplayDialog.yes);
   for (const Colour colour : kColours) {
     tap(window, kHandRest[colour]);
@@ -75,13 +76,26 @@ void play() {
   }
 }
 
+void report_picture(double prepared_in) {
+  std::printf("picture %f %f\n", now(), prepared_in);
+  std::fflush(stdout);
+}
+
 }  // namespace
 
+// A picture reaches the window by one of these two.
 void SDL_RenderPresent(SDL_Renderer* renderer) {
   const double prepared_in = now() - events_read_at;
   real(SDL_RenderPresent, "SDL_RenderPresent")(renderer);
-  std::printf("picture %f %f\n", now(), prepared_in);
-  std::fflush(stdout);
+  report_picture(prepared_in);
+}
+
+int SDL_UpdateWindowSurfaceRects(SDL_Window* window, const SDL_Rect* rects, int numrects) {
+  const double prepared_in = now() - events_read_at;
+  const int status =
+      real(SDL_UpdateWindowSurfaceRects, "SDL_UpdateWindowSurfaceRects")(window, rects, numrects);
+  report_picture(prepared_in);
+  return status;
 }
 
 int SDL_PollEvent(SDL_Event* event) {

@@ -105,6 +105,15 @@ int SDL_PollEvent(SDL_Event* event) {
   return got;
 }
 
+// A screen at rest waits for a tap, which only the probe would give.
+int SDL_WaitEvent(SDL_Event* event) {
+  const bool taps_on = SDL_getenv("PROBE_WAIT") == nullptr || match_began_at == 0;
+  if (SDL_getenv("PROBE_PLAY") != nullptr && taps_on) {
+    while (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_FALSE) play();
+  }
+  return real(SDL_WaitEvent, "SDL_WaitEvent")(event);
+}
+
 void SDL_Delay(Uint32 ms) {
   if (SDL_getenv("PROBE_HURRY") == nullptr) return real(SDL_Delay, "SDL_Delay")(ms);
   hurried_seconds += 1;

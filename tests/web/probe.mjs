@@ -3,7 +3,7 @@
  * no hooks for tests. `pictures` is the page's catalogue of pictures.
  */
 export function installProbe(pictures) {
-  const probe = (window.probe = { paintings: 0, sprites: [], sounds: 0, loops: new Set() });
+  const probe = (window.probe = { paintings: 0, sounds: 0, loops: new Set() });
 
   function watch(type, method, spy) {
     const original = type.prototype[method];
@@ -40,27 +40,47 @@ export function installProbe(pictures) {
   }
   const overlap = (a, b) => a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3];
 
-  // The page paints only what changes: a fill clears what was drawn under it.
+  // The page paints only what changes, and may copy a part of one canvas onto another: what a
+  // fill or a copy covers is gone. `probe.sprites` are those that the page's canvas shows.
+  const shown = new WeakMap();
+  const spritesOn = (canvas) => shown.get(canvas) ?? [];
+  Object.defineProperty(probe, "sprites", {
+    get: () => spritesOn(document.querySelector("canvas")),
+  });
+  function cover(context, ...box) {
+    const covered = onPage(context, ...box);
+    // What lies wholly off the canvas, as after it turned, is gone too.
+    const { width, height } = context.canvas;
+    const canvas = [0, 0, width / devicePixelRatio, height / devicePixelRatio];
+    const kept = (sprite) => !overlap(sprite.box, covered) && overlap(sprite.box, canvas);
+    shown.set(context.canvas, spritesOn(context.canvas).filter(kept));
+    return covered;
+  }
+  function show(context, sprite) {
+    const sprites = spritesOn(context.canvas);
+    const same = (each) => ["image", "frame", "x", "y"].every((key) => each[key] === sprite[key]);
+    // A sprite that reaches into a changed region is drawn again.
+    if (!sprites.some(same)) shown.set(context.canvas, [...sprites, sprite]);
+  }
+
   const drawn = new Set();
   let hurrying = false;
   watch(CanvasRenderingContext2D, "fillRect", function (...box) {
     probe.paintings++;
-    const cleared = onPage(this, ...box);
-    // What lies wholly off the canvas, as after it turned, is gone.
-    const canvas = [
-      0,
-      0,
-      this.canvas.width / devicePixelRatio,
-      this.canvas.height / devicePixelRatio,
-    ];
-    const kept = (sprite) => !overlap(sprite.box, cleared) && overlap(sprite.box, canvas);
-    probe.sprites = probe.sprites.filter(kept);
+    cover(this, ...box);
     return !hurrying;
   });
   watch(
     CanvasRenderingContext2D,
     "drawImage",
     function (picture, sx, sy, sw, sh, x, y, width, height) {
+      if (picture instanceof HTMLCanvasElement) {
+        // The same part of a canvas of the same size.
+        const copied = cover(this, x, y, width, height);
+        for (const sprite of spritesOn(picture))
+          if (overlap(sprite.box, copied)) show(this, sprite);
+        return true;
+      }
       const place = placeOf(picture.src.split("/").pop(), sx, sy);
       const owner = owners.get(place);
       if (owner) {
@@ -68,16 +88,8 @@ export function installProbe(pictures) {
         const spot = { x: x - owner.left * scale, y: y - owner.top * scale };
         const pixel = this.getTransform().transformPoint(spot);
         const [left, top] = [pixel.x / devicePixelRatio, pixel.y / devicePixelRatio];
-        const same = (each) =>
-          each.image === owner.image &&
-          each.frame === owner.frame &&
-          each.x === left &&
-          each.y === top;
-        // A sprite that reaches into a changed region is drawn again.
-        if (!probe.sprites.some(same)) {
-          const box = onPage(this, x, y, width, height);
-          probe.sprites.push({ image: owner.image, frame: owner.frame, x: left, y: top, box });
-        }
+        const box = onPage(this, x, y, width, height);
+        show(this, { image: owner.image, frame: owner.frame, x: left, y: top, box });
       }
       // In a hurry each picture is really drawn only once: there is no graphics card here.
       return !(hurrying && drawn.size === drawn.add(place).size);

@@ -8,7 +8,8 @@ const same = (a, b) =>
 /**
  * The sprites of `last` and of `next` that are drawn differently from one picture to the other, or
  * null if `next` is on another screen. Sprites that are in both, in the same order among themselves,
- * are drawn alike, so that both pictures are alike outside the boxes of the rest.
+ * are drawn alike, so that both pictures are alike outside the boxes of the rest. `unchangedBelow`
+ * counts the bottom sprites that both pictures begin with.
  */
 export function changedSprites(last, next) {
   if (!last || last.screen.width !== next.screen.width || last.screen.height !== next.screen.height)
@@ -52,5 +53,5 @@ export function changedSprites(last, next) {
       changed.push(after[start + j++]);
     }
   }
-  return changed;
+  return { sprites: changed, unchangedBelow: start };
 }

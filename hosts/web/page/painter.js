@@ -1,9 +1,13 @@
 import { changedSprites } from "./changes.js";
 import { sizeOf, viewOf } from "./view.js";
 
+/** Pictures in a row whose bottom sprites stay as they are, before those are kept painted alone. */
+const STEADY_PICTURES = 4;
+
 /**
  * Paints draw lists on a canvas, letterboxed and turned as the page asks, with a pixel for each of
- * the device's. A picture is painted only where it differs from the last.
+ * the device's. A picture is painted only where it differs from the last, and while its bottom
+ * sprites stay as they are, they are copied there from a canvas of their own.
  */
 export class Painter {
   #canvas;
@@ -15,6 +19,9 @@ export class Painter {
   /** Where the canvas holds the last picture: none of it while it is new or lost. */
   #painted = false;
   #placement = null;
+  /** The last picture's bottom `count` sprites alone, on a `canvas` of their own, or null. */
+  #still = null;
+  #steady = { below: 0, pictures: 0 };
 
   /** Things are painted where the core's `fit` has taps find them, round with its `surround`. */
   constructor(canvas, assets, { fit, surround }) {
@@ -40,36 +47,48 @@ export class Painter {
     const placement = { view, scale, x: Math.round(corner.x), y: Math.round(corner.y) };
     const screen = this.#pixelsOf(placement, [0, 0, picture.screen.width, picture.screen.height]);
 
-    let regions;
-    const changed =
+    let regions = [[0, 0, view.size.width, view.size.height]];
+    const changes =
       this.#painted &&
       samePlacement(placement, this.#placement) &&
       changedSprites(this.#picture, picture);
-    if (changed) {
-      regions = merged(changed.map((sprite) => this.#pixelsOf(placement, this.#boxOf(sprite))))
+    if (changes) {
+      const boxes = changes.sprites.map((sprite) => this.#pixelsOf(placement, this.#boxOf(sprite)));
+      regions = merged(boxes)
         .map((box) => within(box, screen))
         .filter(Boolean);
+      this.#keepStill(picture, placement, screen, changes.unchangedBelow);
     } else {
-      regions = [[0, 0, view.size.width, view.size.height]];
+      this.#still = null;
     }
     this.#picture = picture;
     this.#placement = placement;
     this.#painted = true;
-    if (regions.length > 0) this.#paintRegions(picture, placement, screen, regions);
+    if (regions.length === 0) return;
+    this.#paintOnto(this.#context, picture, placement, screen, regions, this.#still);
   }
 
-  #paintRegions(picture, placement, screen, regions) {
+  /** Paints the picture in the regions: the still canvas if one is given, then the sprites above it up to `end`. */
+  #paintOnto(context, picture, placement, screen, regions, still = null, end = Infinity) {
     const { view, scale, x, y } = placement;
-    const context = this.#context;
     context.save();
     context.setTransform(...view.transform);
     context.beginPath();
     for (const [left, top, right, bottom] of regions)
       context.rect(left, top, right - left, bottom - top);
     context.clip();
-    context.fillStyle = this.#surround;
-    for (const [left, top, right, bottom] of regions)
-      context.fillRect(left, top, right - left, bottom - top);
+    if (still) {
+      context.resetTransform();
+      for (const [left, top, right, bottom] of regions.map((region) => onCanvas(view, region))) {
+        const box = [left, top, right - left, bottom - top];
+        context.drawImage(still.canvas, ...box, ...box);
+      }
+      context.setTransform(...view.transform);
+    } else {
+      context.fillStyle = this.#surround;
+      for (const [left, top, right, bottom] of regions)
+        context.fillRect(left, top, right - left, bottom - top);
+    }
 
     const visible = regions.map((region) => within(region, screen)).filter(Boolean);
     context.transform(scale, 0, 0, scale, x, y);
@@ -78,18 +97,41 @@ export class Painter {
     context.clip();
     // Anything less would make a much reduced picture shimmer.
     context.imageSmoothingQuality = "medium";
-    for (const sprite of picture.sprites) {
+    for (const sprite of picture.sprites.slice(still?.count ?? 0, end)) {
       const pixels = this.#pixelsOf(placement, this.#boxOf(sprite));
-      if (visible.some((region) => overlap(region, pixels))) this.#draw(sprite);
+      if (visible.some((region) => overlap(region, pixels))) this.#draw(context, sprite);
     }
     context.restore();
   }
 
-  #draw(sprite) {
+  /**
+   * Keeps the still canvas while the picture's bottom sprites are those on it, and paints one
+   * once they have stayed as they are for a while.
+   */
+  #keepStill(picture, placement, screen, unchangedBelow) {
+    if (this.#still && this.#still.count > unchangedBelow) this.#still = null;
+    const steady = this.#steady;
+    steady.pictures = steady.below === unchangedBelow ? steady.pictures + 1 : 0;
+    steady.below = unchangedBelow;
+    if (this.#still || unchangedBelow === 0 || steady.pictures < STEADY_PICTURES) return;
+
+    const canvas = document.createElement("canvas");
+    [canvas.width, canvas.height] = [this.#canvas.width, this.#canvas.height];
+    const context = canvas.getContext("2d", { alpha: false });
+    canvas.addEventListener(
+      "contextlost",
+      () => this.#still?.canvas === canvas && (this.#still = null),
+    );
+    const whole = [[0, 0, placement.view.size.width, placement.view.size.height]];
+    this.#paintOnto(context, picture, placement, screen, whole, null, unchangedBelow);
+    this.#still = { canvas, count: unchangedBelow };
+  }
+
+  #draw(context, sprite) {
     const { spot, scale } = sprite;
     for (const [sheet, x, y, w, h, left, top, width, height] of this.#assets.layers(sprite)) {
       const box = [spot.x + left * scale, spot.y + top * scale, width * scale, height * scale];
-      this.#context.drawImage(this.#assets.picture(sheet), x, y, w, h, ...box);
+      context.drawImage(this.#assets.picture(sheet), x, y, w, h, ...box);
     }
   }
 
@@ -135,6 +177,13 @@ const samePlacement = (a, b) =>
   a.x === b.x &&
   a.y === b.y &&
   a.view.transform.join() === b.view.transform.join();
+
+/** A box of the canvas as the game sees it, as a box of the canvas's own pixels. */
+function onCanvas({ transform: [a, b, c, d, e, f] }, [left, top, right, bottom]) {
+  const xs = [a * left + c * top + e, a * right + c * bottom + e];
+  const ys = [b * left + d * top + f, b * right + d * bottom + f];
+  return [Math.min(...xs), Math.min(...ys), Math.max(...xs), Math.max(...ys)];
+}
 
 const overlap = (a, b) => a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3];
 

@@ -21,6 +21,9 @@ constexpr Size kLargestWindow{8192, 8192};
 /// pieces, are still 28 pixels across, and the faces of the dice can be read.
 constexpr Size kSmallestWindow{640, 360};
 constexpr int kUsualRefreshRate = 60;
+constexpr int kMillisecondsPerSecond = 1000;
+/// The window's icon is its picture at half the size.
+constexpr double kIconScale = 0.5;
 
 Size shrunk_to_fit(Size size, Size room, double share = 1) {
   const double scale = std::min(Viewport::fit(size, room).scale * share, 1.0);
@@ -88,7 +91,8 @@ void Desktop::run() {
 
   // Whatever can wait for the logo does.
   paint_if_changed();
-  SDL_SetWindowIcon(window_.get(), decode(baked::layers(Image::sicon, 0).front(), 0.5).get());
+  SDL_SetWindowIcon(window_.get(),
+                    decode(baked::layers(Image::sicon, 0).front(), kIconScale).get());
   speaker_.open();
 
   Clock::time_point last_frame = Clock::now();
@@ -175,7 +179,7 @@ void Desktop::paint_if_changed() {
 int Desktop::milliseconds_per_frame() const {
   SDL_DisplayMode mode{};
   SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_.get()), &mode);
-  return 1000 / (mode.refresh_rate > 0 ? mode.refresh_rate : kUsualRefreshRate);
+  return kMillisecondsPerSecond / (mode.refresh_rate > 0 ? mode.refresh_rate : kUsualRefreshRate);
 }
 
 }  // namespace six

@@ -143,8 +143,12 @@ void Painter::paint_area(SDL_Renderer& renderer, const DrawList& list, const SDL
   const Viewport viewport = Viewport::fit(list.screen, output_);
   SDL_RenderSetClipRect(&renderer, &area);
   SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_NONE);
-  const auto channel = [](int shift) { return static_cast<Uint8>(kSurround >> shift); };
-  SDL_SetRenderDrawColor(&renderer, channel(16), channel(8), channel(0), SDL_ALPHA_OPAQUE);
+  // The colour is written 0xRRGGBB.
+  const auto channel = [](int from_right) {
+    constexpr int kBitsPerChannel = 8;
+    return static_cast<Uint8>(kSurround >> (from_right * kBitsPerChannel));
+  };
+  SDL_SetRenderDrawColor(&renderer, channel(2), channel(1), channel(0), SDL_ALPHA_OPAQUE);
   SDL_RenderFillRect(&renderer, &area);
 
   const SDL_Rect screen = screen_in_window(list, viewport);

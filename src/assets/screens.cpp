@@ -13,11 +13,11 @@ using enum Kind;
 using Placements = std::vector<Placement>;
 
 Placements main_menu() {
-  return {{oname, {805, 190}},
-          {odice_menu, {805, 455}},
+  return {{oname, kNameSpot},
+          {odice_menu, kMenuDiceSpot},
           {oplay, kPlaySpot},
-          {oquit1, {385, 815}},
-          {ofb, {1225, 815}}};
+          {oquit1, kLeaveGameSpot},
+          {ofb, kPageButtonSpot}};
 }
 
 Placements board() {
@@ -38,14 +38,14 @@ Placements board() {
                                {owall_right, {kBoard.right + kWallThickness / 2, kCentre.y}},
                                {owall_top, {kCentre.x, kBoard.top - kWallThickness / 2}},
                                {owall_bottom, {kCentre.x, kBoard.bottom + kWallThickness / 2}},
-                               {oquit, {1335, 455}}});
+                               {oquit, kQuitMatchSpot}});
   return placed;
 }
 
 Placements decorated(Placements placed) {
   placed.insert(
       placed.end(),
-      {{ovelnor, {150, 510}}, {ophone2, {1495, 590}}, {ocoffee, {1495, 335}}, {ocan, {125, 275}}});
+      {{ovelnor, kScorePadSpot}, {ophone2, kPhoneSpot}, {ocoffee, kCoffeeSpot}, {ocan, kCanSpot}});
   return placed;
 }
 

@@ -70,9 +70,24 @@ inline constexpr PerColour<Point> kHandRest{{{{1270, 720}, {1290, 170}, {340, 19
 
 /// Where dice lie while they are out of play, off the screen.
 inline constexpr Point kDicePark{2000, 1000};
+/// The button that leaves a match, beside the board.
+inline constexpr Point kQuitMatchSpot{1335, 455};
+/// The clapping for the first colour home, over the board.
+inline constexpr Point kApplauseSpot{780, 380};
+/// What stands on the table round the board, where the wide layout has room for it.
+inline constexpr Point kScorePadSpot{150, 510};
+inline constexpr Point kPhoneSpot{1495, 590};
+inline constexpr Point kCoffeeSpot{1495, 335};
+inline constexpr Point kCanSpot{125, 275};
 
 /// The main menu's button that leads to a match.
 inline constexpr Point kPlaySpot{805, 665};
+/// The rest of the main menu: the game's name over the dice, and the buttons that leave the game
+/// and open the page.
+inline constexpr Point kNameSpot{805, 190};
+inline constexpr Point kMenuDiceSpot{805, 455};
+inline constexpr Point kLeaveGameSpot{385, 815};
+inline constexpr Point kPageButtonSpot{1225, 815};
 /// The three cards of the level and the player menus, and the back arrow below them.
 inline constexpr std::array<Point, 3> kCardSpots{{{315, 315}, {805, 315}, {1295, 315}}};
 inline constexpr Point kArrowSpot{805, 805};

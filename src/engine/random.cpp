@@ -17,10 +17,16 @@ int Random::draw(int low, int high) {
 
 // SplitMix64: it scatters well even from the small, close seeds that a clock gives.
 std::uint64_t Random::next() {
-  std::uint64_t z = state_ += 0x9e3779b97f4a7c15;
-  z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9;
-  z = (z ^ (z >> 27)) * 0x94d049bb133111eb;
-  return z ^ (z >> 31);
+  constexpr std::uint64_t kStep = 0x9e3779b97f4a7c15;  // 2^64 over the golden ratio
+  constexpr std::uint64_t kFirstMultiplier = 0xbf58476d1ce4e5b9;
+  constexpr std::uint64_t kSecondMultiplier = 0x94d049bb133111eb;
+  constexpr int kFirstShift = 30;
+  constexpr int kSecondShift = 27;
+  constexpr int kLastShift = 31;
+  std::uint64_t z = state_ += kStep;
+  z = (z ^ (z >> kFirstShift)) * kFirstMultiplier;
+  z = (z ^ (z >> kSecondShift)) * kSecondMultiplier;
+  return z ^ (z >> kLastShift);
 }
 
 }  // namespace six

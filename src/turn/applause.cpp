@@ -1,5 +1,6 @@
 // The clapping for the first colour to bring all its pieces home.
 #include "assets/sounds.hpp"
+#include "assets/spots.hpp"
 #include "state/timelines.hpp"
 #include "state/timing.hpp"
 #include "turn/turn.hpp"
@@ -8,7 +9,7 @@ namespace six {
 
 void install_applause(World& world) {
   const auto begin = [&](Actor&) {
-    world.place(Kind::oclapclap, {780, 380});
+    world.place(Kind::oclapclap, kApplauseSpot);
     world.platform.play(Sound::crowd);
   };
   const auto end = [&](Actor&) {

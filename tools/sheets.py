@@ -160,10 +160,14 @@ def attack(show, number, display=WIDE):
     # A first victim beside a second gets the sheep, which is still far off.
     game.do("draws" + " 9" * show + f" {number}")
     x, y = game.actor(victim)["x"], game.actor(victim)["y"]
+    # Round the square the pieces look the same in both layouts: the narrow one is shown whole across, with
+    # its edges, where the chargers come on and go off.
 
     def shot():
         game.do("step 1")
-        return game.shot().crop((x - 400, y - 230, x + 200, y + 170))
+        picture = game.shot()
+        left, right = (x - 400, x + 200) if display == WIDE else (0, picture.width)
+        return picture.crop((left, y - 230, right, y + 170))
 
     before = [shot()]
     while game.actor(victim)["x"] == x:

@@ -56,6 +56,16 @@ sdl::Surface resized(const SDL_Surface& from, int width, int height) {
   return to;
 }
 
+/// Bilinear too, by SDL's quicker code where it serves.
+sdl::Surface stretched(SDL_Surface& from, int width, int height) {
+  if (from.format->BytesPerPixel != 4) return resized(from, width, height);
+  sdl::Surface to(
+      sdl::made(SDL_CreateRGBSurfaceWithFormat(0, width, height, 0, from.format->format),
+                "stretch a picture"));
+  if (SDL_SoftStretchLinear(&from, nullptr, to.get(), nullptr) != 0) sdl::fail("stretch a picture");
+  return to;
+}
+
 }  // namespace
 
 sdl::Surface decode(const baked::Layer& layer, double scale) {
@@ -70,7 +80,7 @@ sdl::Surface decode(const baked::Layer& layer, double scale) {
   // A soft shadow or glow is stored small. Stretched once here, it is copied pixel for pixel at
   // each painting, which is far quicker than stretching it there.
   if ((surface->w < width || surface->h < height) && surface->w > 1 && surface->h > 1) {
-    surface = resized(*surface, width, height);
+    surface = stretched(*surface, width, height);
   }
   return surface;
 }

@@ -157,13 +157,14 @@ def attack(show, number, display=WIDE):
     game.choose(*["ojy1"] * 5)
     victim = f"ojb{show + 1}"
     game.until(lambda: game.actor(victim)["timeline"] == show)
-    # Both victims' shows start on the same step, as in play. Beside a second victim the first gets the
-    # sheep, whose blow is the last to land: until then that first victim waits on the square behind the
-    # capturer, and the ram comes on from the left near the strip's end, but no other prop is in the way.
+    # Both victims' shows start on the same step, as in play. Beside a second victim the first gets
+    # the sheep, whose blow is the last to land: until then that first victim waits on the square
+    # behind the capturer, and the ram comes on from the left near the strip's end, but no other
+    # prop is in the way.
     game.do("draws" + " 9" * show + f" {number}")
     x, y = game.actor(victim)["x"], game.actor(victim)["y"]
-    # Round the square the pieces look the same in both layouts: the narrow one is shown whole across, with
-    # its edges, where the chargers come on and go off.
+    # Round the square the pieces look the same in both layouts: the narrow one is shown whole
+    # across, with its edges, where the chargers come on and go off.
 
     def shot():
         game.do("step 1")

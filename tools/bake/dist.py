@@ -25,6 +25,8 @@ ICON_SIZE = (180, 180)  # what a phone's home screen asks for
 SHEET_SIDE = 2048  # a sheet is decoded whole, when the first picture on it is drawn
 GAP = 8  # clear pixels round each picture, so that filtering never reaches a neighbour
 QUALITY = 80  # as each picture was baked
+# Images whose detail a second encoding at QUALITY would blur, and the quality of their own sheets.
+SHARPER = {"sboards": 90}  # a whole board in a button's window
 GROUPS = ("opening", "menus", "match", "later")
 
 
@@ -51,10 +53,10 @@ def shelves(pictures, side=SHEET_SIDE):
         yield sheet
 
 
-def write_sheet(places, baked, folder):
+def write_sheet(places, baked, folder, quality=QUALITY):
     """Returns the sheet's file name. Sheets are kept beside the baked pictures, named after what
     they hold, since encoding one takes a while."""
-    recipe = json.dumps([QUALITY, sorted(places.items())]).encode()
+    recipe = json.dumps([quality, sorted(places.items())]).encode()
     name = f"{hashlib.sha256(recipe).hexdigest()[:12]}.webp"
     kept = baked.parent / "sheets" / name
     if not kept.exists():
@@ -66,7 +68,7 @@ def write_sheet(places, baked, folder):
             sheet.paste(pictures[file].convert("RGBA"), spot)
         kept.parent.mkdir(exist_ok=True)
         with whole(kept) as unfinished:
-            sheet.save(unfinished, "WEBP", quality=QUALITY, method=6, exact=True)
+            sheet.save(unfinished, "WEBP", quality=quality, method=6, exact=True)
     shutil.copyfile(kept, folder / name)
     return name
 
@@ -102,16 +104,21 @@ def pack(images, plan, baked, folder):
     """Writes the sheets. Returns the page's catalogue."""
     folder.mkdir()
     groups = groups_of(images, plan)
+    quality = {file: QUALITY for file in groups} | {
+        file: SHARPER[image] for image in SHARPER for frame in images[image] for file, *_ in frame
+    }
     sheets, where = [], {}
     for group in GROUPS:
         files = {
             file: Image.open(baked / file).size for file, each in groups.items() if each == group
         }
-        for places in shelves(files):
-            name = write_sheet(places, baked, folder)
-            for file, (x, y) in places.items():
-                where[file] = [len(sheets), x, y, *files[file]]
-            sheets.append({"file": name, "group": group})
+        for sheet_quality in sorted(set(map(quality.get, files))):
+            alike = {file: size for file, size in files.items() if quality[file] == sheet_quality}
+            for places in shelves(alike):
+                name = write_sheet(places, baked, folder, sheet_quality)
+                for file, (x, y) in places.items():
+                    where[file] = [len(sheets), x, y, *files[file]]
+                sheets.append({"file": name, "group": group})
     for file in sorted(file for file, group in groups.items() if group == "board"):
         shutil.copyfile(baked / file, folder / file)
         where[file] = [len(sheets), 0, 0, *Image.open(baked / file).size]

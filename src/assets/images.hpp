@@ -63,7 +63,7 @@ inline constexpr auto kImages = [] {
       {shand, "shand", 4}, {skick, "skick", 16}, {skick_girl, "skick_girl", 13},
       {shorse, "shorse", 11}, {sgun, "sgun", 4}, {sslap, "sslap", 7}, {sslap2, "sslap2", 17},
       {swoman_kick, "swoman_kick", 27}, {sbaseball, "sbaseball", 8}, {sfart, "sfart", 40},
-      {sbalais, "sbalais", 12}, {smouton, "smouton", 56}, {s4l, "s4l"}, {spunch, "spunch", 4},
+      {sbalais, "sbalais", 40}, {smouton, "smouton", 56}, {s4l, "s4l"}, {spunch, "spunch", 4},
   });
 }();
 // clang-format on

@@ -20,7 +20,7 @@ constexpr std::array<Pinned, 3> kPinned{{
     {{.choices = {.level = six::Level::easy, .colours = 4},
       .temper = {.meddles = 100, .sixes = 300, .herds = true},
       .seed = 63},
-     0xdf2059e97892cc26},
+     0xfc86f729f8a3eaba},
     {{.choices = {.level = six::Level::normal, .colours = 4},
       .temper = {.meddles = 100, .sixes = 300, .herds = true},
       .seed = 65},

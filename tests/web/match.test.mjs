@@ -10,14 +10,18 @@ const MOST_TAPS = 2000;
 /**
  * In the page: runs the clock on until the game awaits a tap, and gives what to tap once it has
  * been painted in four frames running, long enough for something new to hear presses. Or, if
- * asked, null as soon as the game waits behind the progress bar.
+ * asked, null as soon as the game waits behind the progress bar. While it waits there, as for a
+ * sheet that it decodes again, the clock stands still.
  */
 async function runToNextTap(untilWaiting = false) {
   const onScreen = ({ x, y }) => x > 0 && x < innerWidth && y > 0 && y < innerHeight;
+  const waiting = () => !document.getElementById("progress").hidden;
   let [last, seen] = [null, 0];
   for (let frames = 0; frames < 1000; frames++) {
     await probe.frame(125);
-    if (untilWaiting && !document.getElementById("progress").hidden) return null;
+    if (untilWaiting && waiting()) return null;
+    for (let waited = 0; waiting() && waited < 500; waited++)
+      await new Promise((resolve) => setTimeout(resolve, 20));
     const find = (name) => probe.sprites.find((each) => name.test(each.image) && onScreen(each));
     const shaking = probe.loops.size > 0 && find(/^shand_threw/);
     const target = find(/^(srules|syes|schoice)$/) || shaking;
@@ -85,13 +89,15 @@ test("a sound that has not come holds the match behind the progress bar", async 
   await player.see("sbg");
   await page.evaluate(() => probe.takeClock({ hurry: true }));
   const bar = page.locator("#progress");
+  const words = "Getting the sounds ready";
   for (let taps = 0; ; taps++) {
     assert.ok(taps < MOST_TAPS, "the match never waited");
     const target = await page.evaluate(runToNextTap, true);
-    if (!target) break;
-    await page.touchscreen.tap(target.x, target.y);
+    // It may wait a moment to decode a sheet again, too.
+    if (!target && (await bar.getAttribute("aria-valuetext")) === words) break;
+    if (target) await page.touchscreen.tap(target.x, target.y);
+    else await bar.waitFor({ state: "hidden" });
   }
-  assert.equal(await bar.getAttribute("aria-valuetext"), "Getting the sounds ready");
   const paintings = await page.evaluate(() => probe.paintings);
   const sounds = await page.evaluate(() => probe.sounds);
   await page.evaluate(async () => {

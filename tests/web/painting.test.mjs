@@ -35,11 +35,14 @@ for (const [name, device] of [
         await until("the refit", async () => (await canvasSize()) === columns);
       }
     }
-    const run = (frames) =>
-      page.evaluate(async (count) => {
+    const run = async (frames) => {
+      await page.evaluate(async (count) => {
         // Between steps, where moving things lie at fractions of a pixel.
         for (let frame = 0; frame < count; frame++) await probe.frame(1000 / 90);
       }, frames);
+      // The game may wait behind the progress bar to decode a sheet, whatever the clock says.
+      await page.locator("#progress").waitFor({ state: "hidden" });
+    };
 
     await player.chooseMatch();
     await player.see("sbg");

@@ -63,6 +63,21 @@ export function installProbe(pictures) {
     if (!sprites.some(same)) shown.set(context.canvas, [...sprites, sprite]);
   }
 
+  // The page draws from decoded sheets, known here by the address of the bytes they came from.
+  const addresses = new WeakMap();
+  const { blob } = Response.prototype;
+  Response.prototype.blob = async function () {
+    const bytes = await blob.call(this);
+    addresses.set(bytes, this.url);
+    return bytes;
+  };
+  const decode = window.createImageBitmap;
+  window.createImageBitmap = async (source, ...options) => {
+    const picture = await decode(source, ...options);
+    if (addresses.has(source)) addresses.set(picture, addresses.get(source));
+    return picture;
+  };
+
   const drawn = new Set();
   let hurrying = false;
   watch(CanvasRenderingContext2D, "fillRect", function (...box) {
@@ -81,7 +96,7 @@ export function installProbe(pictures) {
           if (overlap(sprite.box, copied)) show(this, sprite);
         return true;
       }
-      const place = placeOf(picture.src.split("/").pop(), sx, sy);
+      const place = placeOf((addresses.get(picture) ?? picture.src).split("/").pop(), sx, sy);
       const owner = owners.get(place);
       if (owner) {
         const scale = width / owner.width;

@@ -28,6 +28,11 @@ QUALITY = 80  # as each picture was baked
 # Images whose detail a second encoding at QUALITY would blur, and the quality of their own sheets.
 SHARPER = {"sboards": 90}  # a whole board in a button's window
 GROUPS = ("opening", "menus", "match", "later")
+# The logo's sheet, asked for at once; downloads.js takes the answer in place of asking again.
+EARLY = """
+  <script>
+    window.askedEarly = new Map([[{0}, fetch({0})]]);
+  </script>"""
 
 
 def shelves(pictures, side=SHEET_SIDE):
@@ -148,13 +153,15 @@ def assemble(dist, plan, images_json, sounds_json, page):
 
     shutil.rmtree(dist, ignore_errors=True)
     copy(page, dist)
-    # Each level of imports would cost a round trip: the page asks for every script at once.
+    # Each level of imports would cost a round trip: the page asks for every script at once,
+    # and for the logo's sheet, without waiting for the catalogue.
     index = dist / "index.html"
     modules = sorted(file.name for file in page if file.suffix == ".js")
     links = "".join(f'\n  <link rel="modulepreload" href="{name}">' for name in modules)
-    index.write_text(index.read_text().replace("\n  <!-- the scripts -->", links, 1))
     catalogue = pack(images, plan, images_json.parent, dist / "art")
     (dist / "art" / "pictures.json").write_text(json.dumps(catalogue, separators=(",", ":")))
+    links += EARLY.format(json.dumps(f"art/{catalogue['sheets'][0]['file']}"))
+    index.write_text(index.read_text().replace("\n  <!-- the scripts -->", links, 1))
     copy([sounds_json, *map(sounds_json.with_name, sounds.values())], dist / "sound")
 
     [[[icon, *_]]] = images["sicon"]

@@ -4,7 +4,8 @@
 //
 // FOLDER is a built page (build/web/dist by default). Needs `npm ci --prefix tests/web`.
 // Chromium emulates the phone: 150 ms of latency, 1.6 Mbit/s down, 750 kbit/s up, and a
-// processor four times slower. Prints the median of RUNS (3 by default) and every run.
+// processor four times slower. Prints the median of RUNS (3 by default) and every run, with the
+// bytes that had come when the main menu did.
 import path from "node:path";
 import { setTimeout as sleep } from "node:timers/promises";
 import { fileURLToPath } from "node:url";
@@ -25,8 +26,13 @@ const SLOWER = 4;
 /** How long the player looks at each menu before tapping. */
 const LOOK = 1000;
 
+/** The bytes that have come so far, in the run under way. */
+let bytes = 0;
+
 async function throttle(page) {
   const cdp = await page.context().newCDPSession(page);
+  bytes = 0;
+  cdp.on("Network.loadingFinished", ({ encodedDataLength }) => (bytes += encodedDataLength));
   await cdp.send("Network.enable");
   await cdp.send("Network.setCacheDisabled", { cacheDisabled: true });
   await cdp.send("Network.emulateNetworkConditions", NETWORK);
@@ -47,6 +53,7 @@ async function once() {
 
     await player.see("splay");
     const menu = await now();
+    const menuBytes = bytes;
     await sleep(LOOK);
     await player.tap("splay");
     await player.seePastAdvert("slevel");
@@ -65,7 +72,7 @@ async function once() {
     const board = (await now()) - styleTapped;
     const requests = player.requests.length;
     if (player.errors.length > 0) throw new Error(player.errors.join("\n"));
-    return { menu, board, requests };
+    return { menu, board, requests, menuBytes };
   } finally {
     for (const cleanUp of cleanUps.reverse()) await cleanUp();
   }
@@ -74,8 +81,8 @@ async function once() {
 const results = [];
 for (let run = 0; run < runs; ++run) {
   results.push(await once());
-  const { menu, board, requests } = results.at(-1);
-  const figures = `main menu after ${menu.toFixed(1)} s, board ${board.toFixed(1)} s`;
+  const { menu, board, requests, menuBytes } = results.at(-1);
+  const figures = `main menu after ${menu.toFixed(1)} s (${menuBytes} bytes), board ${board.toFixed(1)} s`;
   console.log(`run ${run + 1}: ${figures} after the style tap, ${requests} requests`);
 }
 const median = (key) => {

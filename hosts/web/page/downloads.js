@@ -2,8 +2,13 @@
 
 const SAMPLE_RATE = 44100;
 
+/** The logo's sheet: the page asks for it before any script has come. */
+const askedEarly = window.askedEarly ?? new Map();
+
 async function request(address) {
-  const response = await fetch(address);
+  const early = askedEarly.get(address);
+  askedEarly.delete(address);
+  const response = await (early ?? fetch(address));
   if (!response.ok) throw new Error(`cannot load ${address}: status ${response.status}`);
   return response;
 }
@@ -12,22 +17,27 @@ export async function downloadJson(address) {
   return (await request(address)).json();
 }
 
+/** A picture's bytes, as they came: decoded, a sheet would take much more room. */
+export async function downloadPicture(address) {
+  return (await request(address)).blob();
+}
+
 /**
- * An image element, not a bitmap: the browser may drop its pixels again, and all the sheets decoded
- * at once would not fit in a phone. It is decoded once beforehand, away from the page's own work,
- * so that the first picture drawn from it does not stall.
+ * The picture's pixels, decoded away from the page's own work, so that drawing from it never
+ * stalls a frame, as drawing from an image element the first time does.
  */
-export function downloadPicture(address) {
-  return new Promise((resolve, reject) => {
-    const picture = new Image();
-    picture.onload = () =>
-      picture.decode().then(
-        () => resolve(picture),
-        () => resolve(picture),
-      );
-    picture.onerror = () => reject(new Error(`cannot load ${address}`));
-    picture.src = address;
-  });
+export async function decodePicture(bytes) {
+  if (window.createImageBitmap) return createImageBitmap(bytes);
+  const picture = new Image();
+  picture.src = URL.createObjectURL(bytes);
+  await picture.decode();
+  return picture;
+}
+
+/** Lets go of the pixels of a decoded picture. */
+export function forgetPicture(picture) {
+  if (picture.close) picture.close();
+  else URL.revokeObjectURL(picture.src);
 }
 
 /** The decoded sound, or null in a browser that will not decode it. */

@@ -3,6 +3,8 @@ import { sizeOf, viewOf } from "./view.js";
 
 /** Pictures in a row whose bottom sprites stay as they are, before those are kept painted alone. */
 const STEADY_PICTURES = 4;
+/** Down to this share of its size, a picture drawn smoothly from its sheet does not shimmer. */
+const MOST_REDUCED_SMOOTH = 0.5;
 
 /**
  * Paints draw lists on a canvas, letterboxed and turned as the page asks, with a pixel for each of
@@ -95,11 +97,9 @@ export class Painter {
     context.beginPath();
     context.rect(0, 0, picture.screen.width, picture.screen.height);
     context.clip();
-    // Anything less would make a much reduced picture shimmer.
-    context.imageSmoothingQuality = "medium";
     for (const sprite of picture.sprites.slice(still?.count ?? 0, end)) {
       const pixels = this.#pixelsOf(placement, this.#boxOf(sprite));
-      if (visible.some((region) => overlap(region, pixels))) this.#draw(context, sprite);
+      if (visible.some((region) => overlap(region, pixels))) this.#draw(context, sprite, scale);
     }
     context.restore();
   }
@@ -127,10 +127,15 @@ export class Painter {
     this.#still = { canvas, count: unchangedBelow };
   }
 
-  #draw(context, sprite) {
+  /** `pixels` is how many of the canvas's pixels a unit of the screen takes. */
+  #draw(context, sprite, pixels) {
     const { spot, scale } = sprite;
     for (const [sheet, x, y, w, h, left, top, width, height] of this.#assets.layers(sprite)) {
       const box = [spot.x + left * scale, spot.y + top * scale, width * scale, height * scale];
+      // A picture reduced to less than half would shimmer without the browser's reduced copies
+      // of its sheet; but making those takes a long while, the first time, for the whole sheet.
+      const reduced = (width * scale * pixels) / w < MOST_REDUCED_SMOOTH;
+      context.imageSmoothingQuality = reduced ? "medium" : "low";
       context.drawImage(this.#assets.picture(sheet), x, y, w, h, ...box);
     }
   }

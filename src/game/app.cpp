@@ -40,8 +40,8 @@ void App::advance(double seconds) {
   }
 }
 
-DrawList App::picture() const {
-  if (!adverts_.showing()) return draw(game_.stage(), progress_);
+DrawList App::picture_at(double progress) const {
+  if (!adverts_.showing()) return draw(game_.stage(), progress);
   const Size screen = game_.stage().screen_info().size;
   const Point centre = Box::of(screen).centre();
   return {screen, {{Image::stable, 0, centre - kCentre}, {Image::srules, 0, centre}}};

@@ -25,12 +25,17 @@ class App {
   void advance(double seconds);
 
   /// Moving things are drawn between steps, so this may change at any rate of painting.
-  DrawList picture() const;
+  DrawList picture() const { return picture_at(progress_); }
+  /// The picture as the last step left it: it changes only with a step or an input, for a host
+  /// that paints once a step.
+  DrawList step_picture() const { return picture_at(1); }
   /// Whether the picture will stay as it is until the next input, so that a host may sleep.
   bool at_rest() const;
   bool ended() const { return game_.stage().ended(); }
 
  private:
+  DrawList picture_at(double progress) const;
+
   HouseAdverts adverts_;
   Game game_;
   double progress_ = 0;  ///< Towards the next step, 0..1.

@@ -101,7 +101,7 @@ test("a held press brings the message box once, and a cancelled one does not", a
   assert.match(messages[0], /^b : /);
 });
 
-test("motion is painted every frame, and time and sound stop in the background", async (t) => {
+test("motion is painted once a step, and time and sound stop in the background", async (t) => {
   const player = await visit(t, PHONE);
   const { page } = player;
   const audioIs = (state) =>
@@ -121,11 +121,16 @@ test("motion is painted every frame, and time and sound stop in the background",
   await page.evaluate(() => probe.takeClock());
 
   await handAfter(100);
-  let hand = await handAfter(100);
-  for (let frame = 0; frame < 8; frame++) {
-    const last = hand;
-    assert.notDeepEqual((hand = await handAfter(1000 / 120)), last);
+  // Fifteen steps of three frames each, as a display of 90 Hz gives them: the shaking hand moves
+  // with every step, and only then.
+  const spots = [];
+  for (let frame = 0; frame < 45; frame++) {
+    const { x, y } = await handAfter(1000 / 90);
+    spots.push(`${x} ${y}`);
   }
+  const moves = spots.filter((spot, frame) => frame > 0 && spot !== spots[frame - 1]).length;
+  assert.ok(moves >= 14 && moves <= 15, `${moves} moves`);
+  const hand = await player.find("shand_threw_b");
 
   await setHidden(true);
   await audioIs("suspended");

@@ -37,7 +37,7 @@ for (const [name, device] of [
     }
     const run = async (frames) => {
       await page.evaluate(async (count) => {
-        // Between steps, where moving things lie at fractions of a pixel.
+        // Three frames a step, as a display of 90 Hz gives them.
         for (let frame = 0; frame < count; frame++) await probe.frame(1000 / 90);
       }, frames);
       // The game may wait behind the progress bar to decode a sheet, whatever the clock says.

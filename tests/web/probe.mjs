@@ -5,8 +5,10 @@
 export function installProbe(pictures) {
   const probe = (window.probe = { paintings: 0, sounds: 0, loops: new Set() });
 
+  const originals = [];
   function watch(type, method, spy) {
     const original = type.prototype[method];
+    originals.push(() => (type.prototype[method] = original));
     type.prototype[method] = function (...args) {
       if (spy.apply(this, args) !== false) return original.apply(this, args);
     };
@@ -72,6 +74,8 @@ export function installProbe(pictures) {
     return bytes;
   };
   const decode = window.createImageBitmap;
+  originals.push(() => Object.assign(Response.prototype, { blob }));
+  originals.push(() => (window.createImageBitmap = decode));
   window.createImageBitmap = async (source, ...options) => {
     const picture = await decode(source, ...options);
     if (addresses.has(source)) addresses.set(picture, addresses.get(source));
@@ -125,6 +129,7 @@ export function installProbe(pictures) {
 
   // Frames are the display's until a test takes the clock; then they come only from `frame`.
   const requestFrame = requestAnimationFrame;
+  originals.push(() => (window.requestAnimationFrame = requestFrame));
   let taken = false;
   let waiting = [];
   let now = 0;
@@ -147,6 +152,11 @@ export function installProbe(pictures) {
     now += milliseconds;
     for (const callback of waiting.splice(0)) callback(now);
     await scheduler.postTask(() => {});
+  };
+
+  /** Stops watching, so that the page runs as it would in anyone's browser. */
+  probe.leave = () => {
+    for (const restore of originals.splice(0)) restore();
   };
 
   // What has just come up ignores presses for 9 of the game's steps, 300 ms. A frame runs 4 steps

@@ -1,8 +1,11 @@
 // Measures the whole browser's processor time while only blue's hand shakes, as a phone and as a
 // tablet, beside the same page made to repaint its whole canvas for every picture, and beside the
-// floor: a bare page whose canvas of the same size changes a little with every frame.
+// floor: a bare page whose canvas of the same size changes a little with every frame, or with every
+// second frame as the game's 30 steps a second would at 60 frames a second. The tests' probe finds
+// the way to the board and then leaves, so that the page runs as in anyone's browser. After each
+// measure the page's pictures are counted: the frames in which anything was painted on its canvas.
 //
-//   node tools/bench/page.mjs [SECONDS]
+//   ROUNDS=3 node tools/bench/page.mjs [SECONDS]
 //
 // Needs a web build (build/web/dist, or DIST) and tests/web's packages (npm ci --prefix tests/web).
 
@@ -13,7 +16,8 @@ import { setTimeout as sleep } from "node:timers/promises";
 import { chromium } from "../../tests/web/node_modules/playwright-core/index.mjs";
 import { PHONE, TABLET, until, visit } from "../../tests/web/visit.mjs";
 
-/* global document, innerHeight, innerWidth, devicePixelRatio, requestAnimationFrame, window */
+/* global CanvasRenderingContext2D, document, innerHeight, innerWidth, devicePixelRatio, probe,
+   requestAnimationFrame, window */
 
 const SECONDS = Number(process.argv[2] ?? 10);
 const ROUNDS = Number(process.env.ROUNDS ?? 3);
@@ -30,10 +34,14 @@ const repaintingAll = (page) =>
     }),
   );
 
-const FLOOR = "the floor";
 const WAYS = [
   ["the page", () => {}],
   ["repainting all", repaintingAll],
+];
+/** The bare pages, by how many frames each change is apart. */
+const FLOORS = [
+  ["the floor", 1],
+  ["the floor at every second frame", 2],
 ];
 
 function allProcesses() {
@@ -78,6 +86,33 @@ async function coresUsed(seconds) {
   return ticks / TICKS_PER_SECOND / seconds;
 }
 
+/** In the page: how many frames a second paint anything on its canvas, over `milliseconds`. */
+async function picturesPerSecond(milliseconds) {
+  const canvas = document.querySelector("canvas");
+  const prototype = CanvasRenderingContext2D.prototype;
+  const originals = { drawImage: prototype.drawImage, fillRect: prototype.fillRect };
+  let painted = false;
+  for (const [method, original] of Object.entries(originals)) {
+    prototype[method] = function (...args) {
+      painted ||= this.canvas === canvas;
+      return original.apply(this, args);
+    };
+  }
+  let pictures = 0;
+  const end = performance.now() + milliseconds;
+  await new Promise((resolve) => {
+    const frame = (time) => {
+      if (painted) pictures++;
+      painted = false;
+      if (time < end) requestAnimationFrame(frame);
+      else resolve();
+    };
+    requestAnimationFrame(frame);
+  });
+  Object.assign(prototype, originals);
+  return (pictures * 1000) / milliseconds;
+}
+
 async function measure(device, prepare) {
   const cleanups = [];
   try {
@@ -85,35 +120,41 @@ async function measure(device, prepare) {
     await player.chooseMatch();
     await player.see("shand_threw_b");
     await until("the hand's rattle", () => player.page.evaluate(() => window.probe.loops.size > 0));
+    await player.page.evaluate(() => probe.leave());
     await sleep(SETTLING_MS);
-    return await coresUsed(SECONDS);
+    const cores = await coresUsed(SECONDS);
+    return { cores, pictures: await player.page.evaluate(picturesPerSecond, 3000) };
   } finally {
     for (const cleanup of cleanups.reverse()) await cleanup();
   }
 }
 
-/** A bare page whose canvas, as large as the game's, changes a few pixels with every frame. */
-async function measureFloor(device) {
+/** A bare page whose canvas, as large as the game's, changes a few pixels every `frames` frames. */
+async function measureFloor(device, frames) {
   const executablePath = execSync("command -v chromium", { encoding: "utf8" }).trim();
   const browser = await chromium.launch({ executablePath });
   try {
     const context = await browser.newContext({ ...device, hasTouch: true, isMobile: true });
     const page = await context.newPage();
-    await page.evaluate(() => {
+    await page.evaluate((frames) => {
       const canvas = document.body.appendChild(document.createElement("canvas"));
       canvas.style.cssText = "position: fixed; inset: 0; width: 100%; height: 100%";
       canvas.width = Math.round(innerWidth * devicePixelRatio);
       canvas.height = Math.round(innerHeight * devicePixelRatio);
       const context = canvas.getContext("2d", { alpha: false });
-      const frame = (time) => {
-        context.fillStyle = time % 2 < 1 ? "red" : "blue";
-        context.fillRect(0, 0, 10, 10);
+      let count = 0;
+      const frame = () => {
+        if (count % frames === 0) {
+          context.fillStyle = (count / frames) % 2 ? "red" : "blue";
+          context.fillRect(0, 0, 10, 10);
+        }
+        count++;
         requestAnimationFrame(frame);
       };
       requestAnimationFrame(frame);
-    });
+    }, frames);
     await sleep(SETTLING_MS);
-    return await coresUsed(SECONDS);
+    return { cores: await coresUsed(SECONDS) };
   } finally {
     await browser.close();
   }
@@ -125,11 +166,15 @@ for (const [device, name] of [
   [PHONE, "phone 844 x 390 at 3x"],
   [TABLET, "tablet 1024 x 768 at 2x"],
 ]) {
-  const figures = new Map([...WAYS.map(([way]) => [way, []]), [FLOOR, []]]);
+  const figures = new Map([...WAYS, ...FLOORS].map(([way]) => [way, []]));
   for (let round = 0; round < ROUNDS; round++) {
     for (const [way, prepare] of WAYS) figures.get(way).push(await measure(device, prepare));
-    figures.get(FLOOR).push(await measureFloor(device));
+    for (const [way, frames] of FLOORS) figures.get(way).push(await measureFloor(device, frames));
   }
-  const line = [...figures].map(([way, cores]) => `${way} ${median(cores).toFixed(2)}`);
+  const line = [...figures].map(([way, each]) => {
+    const cores = `${way} ${median(each.map((figure) => figure.cores)).toFixed(2)}`;
+    if (each[0].pictures === undefined) return cores;
+    return `${cores} at ${median(each.map((figure) => figure.pictures)).toFixed(0)} pictures a second`;
+  });
   console.log(`${name}: cores of the whole browser, ${line.join(", ")}`);
 }

@@ -43,6 +43,28 @@ test("the folder is at most 8 MB, and the main menu needs at most 1.5 MB", async
   assert.ok(bytesIn(DIST) <= 8_000_000);
 });
 
+test("the logo's sheet comes first on its own, then the main menu's all at once", async (t) => {
+  const [logo, ...menu] = PICTURES.sheets
+    .filter(({ group }) => group === "opening")
+    .map(({ file }) => `art/${file}`);
+  let letLogoThrough;
+  const player = await visit(t, PHONE, async (page) => {
+    letLogoThrough = await holdBack(page, `**/${logo}`);
+    // Held back for good: until the main menu's sheets have come, no other is asked for.
+    await holdBack(page, (url) => menu.some((sheet) => url.pathname.endsWith(sheet)));
+  });
+  // The logo stays up, and the main menu never asks for its sheets itself.
+  await player.page.evaluate(() => probe.takeClock());
+  const sheetsAskedFor = () => player.requests.filter((file) => file.endsWith(".webp"));
+  await player.page.waitForTimeout(1000);
+  assert.deepEqual(sheetsAskedFor(), [logo]);
+
+  letLogoThrough();
+  await until("the main menu's sheets", () => menu.every((s) => sheetsAskedFor().includes(s)));
+  await player.page.waitForTimeout(1000);
+  assert.deepEqual(sheetsAskedFor().sort(), [logo, ...menu].sort());
+});
+
 for (const [what, file] of [
   ["picture", sheetOf("srolldice")],
   ["sound", "**/shake_dice.wav"],

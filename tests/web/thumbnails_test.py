@@ -28,7 +28,7 @@ class Thumbnails(unittest.TestCase):
         baked = json.loads((BAKED / "images.json").read_text())["sboards"]
         sheets = {}
         for frame, ([layer], [(file, *_)]) in enumerate(zip(catalogue["images"]["sboards"], baked)):
-            sheet, x, y, width, height = layer[:5]
+            sheet, x, y, width, height = catalogue["layers"][layer][:5]
             name = catalogue["sheets"][sheet]["file"]
             if name not in sheets:
                 sheets[name] = Image.open(DIST / "art" / name)

@@ -7,13 +7,16 @@ import { setTimeout as sleep } from "node:timers/promises";
 import { fileURLToPath } from "node:url";
 import { chromium } from "playwright-core";
 
+import { unpackCatalogue } from "../../hosts/web/page/catalogue.js";
 import { installProbe } from "./probe.mjs";
 
 const inProject = (file) => fileURLToPath(new URL(`../../${file}`, import.meta.url));
 
 export const DIST = process.env.DIST ?? inProject("build/web/dist");
 /** The page's catalogue of pictures: their sheets, and where each frame's layers are on them. */
-export const PICTURES = JSON.parse(readFileSync(path.join(DIST, "art/pictures.json")));
+export const PICTURES = unpackCatalogue(
+  JSON.parse(readFileSync(path.join(DIST, "art/pictures.json"))),
+);
 export const IMAGES = PICTURES.images;
 /** The address of the sheet that holds an image's front layer, as a route's pattern. */
 export const sheetOf = (image, frame = 0) =>

@@ -5,9 +5,11 @@ grouped by when the game first shows them: the logo and the main menu, the other
 turns of a match, and the rest. The plan that says which is which comes from playing the game. The
 boards, of which a match shows one, each stay a file of their own.
 
-The page's catalogue, art/pictures.json, gives the sheets in the order to fetch them and, for each
-frame of each image, its layers as [sheet, x, y, width, height, left, top, width, height]: where
-the picture is on its sheet, then where it goes relative to the sprite's spot.
+The page's catalogue, art/pictures.json, gives the sheets in the order to fetch them, the layers
+as [sheet, x, y, width, height, left, top, width, height] (where the picture is on its sheet, then
+where it goes relative to the sprite's spot), and for each frame of each image the numbers of its
+layers in that list. Frames share most of their layers, so that the catalogue, wanted before the
+logo can be shown, is less than half as long as with each frame's layers written out.
 """
 
 import argparse
@@ -129,13 +131,21 @@ def pack(images, plan, baked, folder):
         where[file] = [len(sheets), 0, 0, *Image.open(baked / file).size]
         sheets.append({"file": file, "group": "board"})
 
-    layers = {
-        image: [[where[file] + whole_numbers(place) for file, *place in frame] for frame in frames]
+    layers = {}
+    numbered = {
+        image: [
+            [
+                layers.setdefault(json.dumps(where[file] + whole_numbers(place)), len(layers))
+                for file, *place in frame
+            ]
+            for frame in frames
+        ]
         for image, frames in images.items()
     }
     return {
         "sheets": sheets,
-        "images": layers,
+        "layers": [json.loads(layer) for layer in layers],
+        "images": numbered,
         "board": plan["board"],
         "sounds": plan["match_sounds"],
     }

@@ -1,3 +1,4 @@
+import { unpackCatalogue } from "./catalogue.js";
 import {
   decodePicture,
   downloadJson,
@@ -58,7 +59,8 @@ export class Assets {
 
   static async open() {
     const catalogues = ["art/pictures.json", "sound/sounds.json"];
-    return new Assets(...(await Promise.all(catalogues.map(downloadJson))));
+    const [pictures, sounds] = await Promise.all(catalogues.map(downloadJson));
+    return new Assets(unpackCatalogue(pictures), sounds);
   }
 
   constructor(pictures, sounds) {
@@ -101,14 +103,22 @@ export class Assets {
   }
 
   /**
-   * Starts fetching everything but the boards, the logo's and the main menu's pictures first, one
-   * by one so that the logo comes soonest. It pauses while the game waits for something, which
-   * then has the line to itself.
+   * Starts fetching everything but the boards, the logo's and the main menu's pictures first. The
+   * logo's sheet has the line to itself, so that the logo comes soonest; then the main menu's all
+   * come at once, while the logo is up, with no round trip between them; only then the rest. It
+   * pauses while the game waits for something, which then has the line to itself.
    */
   fetchAhead() {
-    const opened = this.#sheetsOf("opening").every((address) => this.#arrived.has(address));
-    const most = opened ? IN_BACKGROUND : 1;
-    while (this.#awaited === 0 && this.#inBackground < most && this.#queue.length > 0) {
+    const opening = this.#sheetsOf("opening");
+    const opened = opening.every((address) => this.#arrived.has(address));
+    const most = opened ? IN_BACKGROUND : this.#arrived.has(opening[0]) ? opening.length : 1;
+    const mayStart = (address) => opened || opening.includes(address);
+    while (
+      this.#awaited === 0 &&
+      this.#inBackground < most &&
+      this.#queue.length > 0 &&
+      mayStart(this.#queue[0])
+    ) {
       const address = this.#queue.shift();
       if (this.#arrived.has(address) || this.#downloads.has(address)) continue;
       this.#inBackground++;

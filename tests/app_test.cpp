@@ -75,5 +75,30 @@ TEST(App, RestsInAMenuAndDrawsBetweenStepsOnTheBoard) {
   }
 }
 
+// While blue's hand shakes, round its loop, waiting for its throw, the sparing picture changes once
+// a step; once the hand throws, what travels glides between steps.
+TEST(App, SparesPicturesWhileOnlyALoopMovesAndGlidesWhileSomethingTravels) {
+  Running running("");
+  for (const Point point : {kPlaySpot, kMiddleCard, kMiddleCard, kMiddleCard, kMiddleCard}) {
+    running.tap(point);
+    running.look();
+  }
+  const auto changes_in_twelve_half_steps = [&] {
+    int changes = 0;
+    for (int frame = 0; frame < 12; ++frame) {
+      const DrawList before = running.app.sparing_picture();
+      running.app.advance(1.0 / 60);
+      if (running.app.sparing_picture() != before) ++changes;
+    }
+    return changes;
+  };
+  const int shaking = changes_in_twelve_half_steps();
+  EXPECT_GE(shaking, 5);
+  EXPECT_LE(shaking, 6);
+  running.tap(kHandRest[Colour::b]);
+  running.app.advance(1.0 / kStepsPerSecond);
+  EXPECT_EQ(changes_in_twelve_half_steps(), 12);
+}
+
 }  // namespace
 }  // namespace six

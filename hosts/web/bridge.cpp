@@ -68,7 +68,7 @@ class PageApp {
 
   /// Null if the picture is still the one that was last taken.
   val take_picture() {
-    DrawList picture = app_.step_picture();
+    DrawList picture = app_.sparing_picture();
     if (picture == taken_) return val::null();
     taken_ = std::move(picture);
     return to_script(taken_);

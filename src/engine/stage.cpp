@@ -110,6 +110,13 @@ bool Stage::at_rest() const {
          });
 }
 
+bool Stage::travels() const {
+  return std::any_of(active_.begin(), active_.end(), [](const Actor* actor) {
+    const bool loops = actor->run_.path != nullptr && actor->run_.end == PathEnd::loop;
+    return actor->visible && actor->spot_ != actor->last_spot_ && !loops;
+  });
+}
+
 Actor& Stage::add(Kind kind, Point spot) {
   Actor& actor = *actors_.emplace_back(std::make_unique<Actor>(catalogue_[kind], spot));
   actor.born_ = steps_;

@@ -84,6 +84,9 @@ class Stage {
   /// Whether steps would change nothing until the next input: nothing that shows, and no actor
   /// that has yet to begin to hear presses.
   bool at_rest() const;
+  /// Whether something that shows moves this step other than round a looping path, as a hand
+  /// shaking while it waits does.
+  bool travels() const;
 
  private:
   static constexpr std::size_t kEventCount = static_cast<std::size_t>(Event::left_key) + 1;

@@ -47,6 +47,10 @@ DrawList App::picture_at(double progress) const {
   return {screen, {{Image::stable, 0, centre - kCentre}, {Image::srules, 0, centre}}};
 }
 
+DrawList App::sparing_picture() const {
+  return picture_at(game_.stage().travels() ? progress_ : 1);
+}
+
 bool App::at_rest() const {
   const bool card_waits = adverts_.showing() && !adverts_.hears_presses();
   return game_.stage().at_rest() && !adverts_.loading() && !card_waits;

@@ -26,9 +26,10 @@ class App {
 
   /// Moving things are drawn between steps, so this may change at any rate of painting.
   DrawList picture() const { return picture_at(progress_); }
-  /// The picture as the last step left it: it changes only with a step or an input, for a host
-  /// that paints once a step.
-  DrawList step_picture() const { return picture_at(1); }
+  /// For a host to whom each picture painted is dear, as a browser is: while nothing travels but
+  /// round a loop (a hand shaking while it waits), the picture as the last step left it, which
+  /// changes only with a step or an input; otherwise `picture()`, so that what travels glides.
+  DrawList sparing_picture() const;
   /// Whether the picture will stay as it is until the next input, so that a host may sleep.
   bool at_rest() const;
   bool ended() const { return game_.stage().ended(); }

@@ -119,7 +119,12 @@ test("a file that does not load leaves a message", async (t) => {
   const player = await visit(t, PHONE);
   const { page } = player;
   const fail = (file) => page.route(file, (route) => route.fulfill({ status: 404 }));
-  for (const file of ["**/painter.js", "**/core.wasm", "**/pictures.json", sheetOf("slogo")]) {
+  for (const file of [
+    "**/painter.js",
+    "**/core.wasm.gz",
+    "**/pictures.json.gz",
+    sheetOf("slogo"),
+  ]) {
     await fail(file);
     await page.goto(player.address);
     assert.match(await player.notice(), /could not be loaded/, file);

@@ -10,9 +10,14 @@ as [sheet, x, y, width, height, left, top, width, height] (where the picture is 
 where it goes relative to the sprite's spot), and for each frame of each image the numbers of its
 layers in that list. Frames share most of their layers, so that the catalogue, wanted before the
 logo can be shown, is less than half as long as with each frame's layers written out.
+
+What the logo waits for and is not compressed already, core.wasm and the catalogue, also travels
+gzipped, since the page is a plain folder and no server can be counted on to compress it: the page
+inflates those copies itself.
 """
 
 import argparse
+import gzip
 import hashlib
 import json
 import shutil
@@ -157,6 +162,11 @@ def copy(files, folder):
         shutil.copyfile(file, folder / file.name)
 
 
+def gzipped(file):
+    """Writes FILE.gz beside FILE, the same from one build to the next."""
+    file.with_name(f"{file.name}.gz").write_bytes(gzip.compress(file.read_bytes(), 9, mtime=0))
+
+
 def assemble(dist, plan, images_json, sounds_json, page):
     images = json.loads(images_json.read_text())
     sounds = json.loads(sounds_json.read_text())
@@ -170,6 +180,8 @@ def assemble(dist, plan, images_json, sounds_json, page):
     links = "".join(f'\n  <link rel="modulepreload" href="{name}">' for name in modules)
     catalogue = pack(images, plan, images_json.parent, dist / "art")
     (dist / "art" / "pictures.json").write_text(json.dumps(catalogue, separators=(",", ":")))
+    for file in (dist / "core.wasm", dist / "art" / "pictures.json"):
+        gzipped(file)
     links += EARLY.format(json.dumps(f"art/{catalogue['sheets'][0]['file']}"))
     index.write_text(index.read_text().replace("\n  <!-- the scripts -->", links, 1))
     copy([sounds_json, *map(sounds_json.with_name, sounds.values())], dist / "sound")

@@ -1,6 +1,7 @@
 import { unpackCatalogue } from "./catalogue.js";
 import {
   decodePicture,
+  downloadGzippedJson,
   downloadJson,
   downloadPicture,
   downloadSound,
@@ -58,8 +59,10 @@ export class Assets {
   #awaited = 0;
 
   static async open() {
-    const catalogues = ["art/pictures.json", "sound/sounds.json"];
-    const [pictures, sounds] = await Promise.all(catalogues.map(downloadJson));
+    const [pictures, sounds] = await Promise.all([
+      downloadGzippedJson("art/pictures.json"),
+      downloadJson("sound/sounds.json"),
+    ]);
     return new Assets(unpackCatalogue(pictures), sounds);
   }
 

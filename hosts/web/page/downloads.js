@@ -13,8 +13,27 @@ async function request(address) {
   return response;
 }
 
+/**
+ * A file that the build also gzips, as no server can be counted on to: the copy, inflated. A
+ * browser that cannot inflate a stream takes the file as it is.
+ */
+async function requestGzipped(address) {
+  if (!window.DecompressionStream) return request(address);
+  const response = await request(`${address}.gz`);
+  return new Response(response.body.pipeThrough(new DecompressionStream("gzip")));
+}
+
 export async function downloadJson(address) {
   return (await request(address)).json();
+}
+
+export async function downloadGzippedJson(address) {
+  return (await requestGzipped(address)).json();
+}
+
+/** The game's compiled code, for the core to start from. */
+export async function downloadCode(address) {
+  return (await requestGzipped(address)).arrayBuffer();
 }
 
 /** A picture's bytes, as they came: decoded, a sheet would take much more room. */

@@ -1,6 +1,7 @@
 import { Assets } from "./assets.js";
 import { Clock } from "./clock.js";
 import createCore from "./core.js";
+import { downloadCode } from "./downloads.js";
 import { Input } from "./input.js";
 import { Painter } from "./painter.js";
 import { createPlatform } from "./platform.js";
@@ -11,7 +12,8 @@ import { Speaker } from "./speaker.js";
 export async function play(canvas) {
   const assets = await Assets.open();
   assets.fetchAhead();
-  const [core] = await withProgressBar([createCore()], "Opening the game");
+  const opening = downloadCode("core.wasm").then((wasmBinary) => createCore({ wasmBinary }));
+  const [core] = await withProgressBar([opening], "Opening the game");
 
   const clock = new Clock();
   const speaker = new Speaker(assets);

@@ -137,6 +137,19 @@ test("a file that does not load leaves a message", async (t) => {
   assert.match(await player.notice(), /could not be loaded/);
 });
 
+// A server that sends a gzipped copy labelled as gzipped has the browser inflate it before the page
+// sees it.
+test("gzipped copies load too from a server that labels them for the browser to inflate", async (t) => {
+  const labelled = (page) =>
+    page.route("**/*.gz", (route) => {
+      const inflated = path.basename(new URL(route.request().url()).pathname, ".gz");
+      const folder = inflated === "core.wasm" ? DIST : path.join(DIST, "art");
+      return route.fulfill({ path: path.join(folder, inflated) });
+    });
+  const player = await visit(t, PHONE, labelled);
+  await player.see("splay");
+});
+
 test("a download that fails in the background is tried again", async (t) => {
   const abort = (route) => route.abort();
   const failOnce = (page) => page.route(sheetOf("slevel"), abort, { times: 1 });

@@ -13,14 +13,19 @@ async function request(address) {
   return response;
 }
 
+/** The first bytes of every gzipped file. */
+const GZIP_MAGIC = [0x1f, 0x8b];
+
 /**
  * A file that the build also gzips, as no server can be counted on to: the copy, inflated. A
- * browser that cannot inflate a stream takes the file as it is.
+ * browser that cannot inflate takes the file as it is. A server that labels the copy as gzipped has
+ * the browser inflate it first.
  */
 async function requestGzipped(address) {
   if (!window.DecompressionStream) return request(address);
-  const response = await request(`${address}.gz`);
-  return new Response(response.body.pipeThrough(new DecompressionStream("gzip")));
+  const bytes = new Uint8Array(await (await request(`${address}.gz`)).arrayBuffer());
+  if (bytes[0] !== GZIP_MAGIC[0] || bytes[1] !== GZIP_MAGIC[1]) return new Response(bytes);
+  return new Response(new Blob([bytes]).stream().pipeThrough(new DecompressionStream("gzip")));
 }
 
 export async function downloadJson(address) {

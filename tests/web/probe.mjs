@@ -89,31 +89,36 @@ export function installProbe(pictures) {
     cover(this, ...box);
     return !hurrying;
   });
-  watch(
-    CanvasRenderingContext2D,
-    "drawImage",
-    function (picture, sx, sy, sw, sh, x, y, width, height) {
-      if (picture instanceof HTMLCanvasElement) {
-        // The same part of a canvas of the same size.
-        const copied = cover(this, x, y, width, height);
-        for (const sprite of spritesOn(picture))
-          if (overlap(sprite.box, copied)) show(this, sprite);
-        return true;
-      }
-      const place = placeOf((addresses.get(picture) ?? picture.src).split("/").pop(), sx, sy);
-      const owner = owners.get(place);
-      if (owner) {
-        const scale = width / owner.width;
-        const spot = { x: x - owner.left * scale, y: y - owner.top * scale };
-        const pixel = this.getTransform().transformPoint(spot);
-        const [left, top] = [pixel.x / devicePixelRatio, pixel.y / devicePixelRatio];
-        const box = onPage(this, x, y, width, height);
-        show(this, { image: owner.image, frame: owner.frame, x: left, y: top, box });
-      }
-      // In a hurry each picture is really drawn only once: there is no graphics card here.
-      return !(hurrying && drawn.size === drawn.add(place).size);
-    },
-  );
+  // A layer that the page keeps scaled, on a canvas of its own, is known by where it came from.
+  const copiedFrom = new WeakMap();
+  const fileOf = (picture) => (addresses.get(picture) ?? picture.src).split("/").pop();
+  if (typeof OffscreenCanvasRenderingContext2D === "function") {
+    watch(OffscreenCanvasRenderingContext2D, "drawImage", function (picture, sx, sy) {
+      copiedFrom.set(this.canvas, placeOf(fileOf(picture), sx, sy));
+    });
+  }
+  watch(CanvasRenderingContext2D, "drawImage", function (picture, ...sizes) {
+    let [sx, sy, , , x, y, width, height] = sizes;
+    if (sizes.length === 2) [x, y, width, height] = [...sizes, picture.width, picture.height];
+    if (picture instanceof HTMLCanvasElement) {
+      // The same part of a canvas of the same size.
+      const copied = cover(this, x, y, width, height);
+      for (const sprite of spritesOn(picture)) if (overlap(sprite.box, copied)) show(this, sprite);
+      return true;
+    }
+    const place = copiedFrom.get(picture) ?? placeOf(fileOf(picture), sx, sy);
+    const owner = owners.get(place);
+    if (owner) {
+      const scale = width / owner.width;
+      const spot = { x: x - owner.left * scale, y: y - owner.top * scale };
+      const pixel = this.getTransform().transformPoint(spot);
+      const [left, top] = [pixel.x / devicePixelRatio, pixel.y / devicePixelRatio];
+      const box = onPage(this, x, y, width, height);
+      show(this, { image: owner.image, frame: owner.frame, x: left, y: top, box });
+    }
+    // In a hurry each picture is really drawn only once: there is no graphics card here.
+    return !(hurrying && drawn.size === drawn.add(place).size);
+  });
 
   watch(AudioBufferSourceNode, "start", function () {
     probe.audio = this.context;

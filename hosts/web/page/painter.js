@@ -1,4 +1,5 @@
 import { changedSprites } from "./changes.js";
+import { ScaledCopies } from "./copies.js";
 import { sizeOf, viewOf } from "./view.js";
 
 /** Pictures in a row whose bottom sprites stay as they are, before those are kept painted alone. */
@@ -24,6 +25,7 @@ export class Painter {
   /** The last picture's bottom `count` sprites alone, on a `canvas` of their own, or null. */
   #still = null;
   #steady = { below: 0, pictures: 0 };
+  #copies = new ScaledCopies();
 
   /** Things are painted where the core's `fit` has taps find them, round with its `surround`. */
   constructor(canvas, assets, { fit, surround }) {
@@ -99,7 +101,7 @@ export class Painter {
     context.clip();
     for (const sprite of picture.sprites.slice(still?.count ?? 0, end)) {
       const pixels = this.#pixelsOf(placement, this.#boxOf(sprite));
-      if (visible.some((region) => overlap(region, pixels))) this.#draw(context, sprite, scale);
+      if (visible.some((region) => overlap(region, pixels))) this.#draw(context, sprite);
     }
     context.restore();
   }
@@ -127,17 +129,47 @@ export class Painter {
     this.#still = { canvas, count: unchangedBelow };
   }
 
-  /** `pixels` is how many of the canvas's pixels a unit of the screen takes. */
-  #draw(context, sprite, pixels) {
+  /**
+   * Draws each layer of the sprite onto whole pixels of the canvas, which the context's transform
+   * gives; so that a layer drawn again at the same size may be a copy made at that size.
+   */
+  #draw(context, sprite) {
     const { spot, scale } = sprite;
-    for (const [sheet, x, y, w, h, left, top, width, height] of this.#assets.layers(sprite)) {
-      const box = [spot.x + left * scale, spot.y + top * scale, width * scale, height * scale];
+    const transform = context.getTransform();
+    // The canvas's pixels that a unit of the screen takes, and the quarter turn, if any.
+    const pixels = Math.hypot(transform.a, transform.b);
+    const [ax, ay, bx, by] = [transform.a, transform.b, transform.c, transform.d].map(
+      (each) => each / pixels,
+    );
+    for (const layer of this.#assets.layers(sprite)) {
+      const [sheet, , , w, , left, top, width, height] = layer;
+      const corner = { x: spot.x + left * scale, y: spot.y + top * scale };
+      const from = transform.transformPoint(corner);
+      const to = transform.transformPoint({
+        x: corner.x + width * scale,
+        y: corner.y + height * scale,
+      });
+      // Both corners are rounded, so that layers side by side still meet.
+      const [x0, y0, x1, y1] = [from.x, from.y, to.x, to.y].map(Math.round);
+      const across = Math.abs(ax * (x1 - x0) + ay * (y1 - y0));
+      const down = Math.abs(bx * (x1 - x0) + by * (y1 - y0));
+      if (across === 0 || down === 0) continue;
+
       // A picture reduced to less than half would shimmer without the browser's reduced copies
       // of its sheet; but making those takes a long while, the first time, for the whole sheet.
-      const reduced = (width * scale * pixels) / w < MOST_REDUCED_SMOOTH;
-      context.imageSmoothingQuality = reduced ? "medium" : "low";
-      context.drawImage(this.#assets.picture(sheet), x, y, w, h, ...box);
+      const quality = across / w < MOST_REDUCED_SMOOTH ? "medium" : "low";
+      const source = this.#assets.picture(sheet);
+      const copy = this.#copies.of(source, layer, across, down, quality);
+      context.setTransform(ax, ay, bx, by, x0, y0);
+      if (copy) {
+        context.drawImage(copy, 0, 0);
+      } else {
+        const [, x, y, , h] = layer;
+        context.imageSmoothingQuality = quality;
+        context.drawImage(source, x, y, w, h, 0, 0, across, down);
+      }
     }
+    context.setTransform(transform);
   }
 
   /** The sprite's box on the screen, as [left, top, right, bottom]. */

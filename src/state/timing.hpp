@@ -85,7 +85,7 @@ inline constexpr int kPassShake = kPass + 11;
 /// lands each blow is the one on show at the step its victim is sent off.
 inline constexpr std::array kLongShow{0,  1,  2,  4,  5,  6,  7,  8,  10, 12,
                                       13, 14, 16, 19, 22, 25, 30, 38, 61, 62};
-inline constexpr std::array kShortShow{0, 1, 3, 5, 6, 7, 8, 10, 12, 14, 26, 30, 34, 36};
+inline constexpr std::array kShortShow{0, 1, 3, 5, 6, 7, 8, 10, 12, 14, 18, 20, 22, 26};
 
 // A piece is on its square before it sets off again or is given a marker.
 static_assert(paths::numbered(paths::kStepUpLeft).steps_at(kSlowWalkSpeed) < kMove.period());

@@ -143,7 +143,7 @@ test("gzipped copies load too from a server that labels them for the browser to 
   const labelled = (page) =>
     page.route("**/*.gz", (route) => {
       const inflated = path.basename(new URL(route.request().url()).pathname, ".gz");
-      const folder = inflated === "core.wasm" ? DIST : path.join(DIST, "art");
+      const folder = inflated.startsWith("core.") ? DIST : path.join(DIST, "art");
       return route.fulfill({ path: path.join(folder, inflated) });
     });
   const player = await visit(t, PHONE, labelled);

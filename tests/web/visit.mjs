@@ -70,7 +70,11 @@ class Player {
     this.address = address;
     page.on("pageerror", (error) => this.errors.push(error.message));
     page.on("console", (line) => line.type() === "error" && this.errors.push(line.text()));
-    page.on("request", (request) => this.requests.push(request.url().replace(address, "")));
+    // A blob's address is the page's own, made of what it already has.
+    page.on("request", (request) => {
+      if (!request.url().startsWith("blob:"))
+        this.requests.push(request.url().replace(address, ""));
+    });
   }
 
   /** The sprite as it was last painted, if it was. */

@@ -11,9 +11,9 @@ where it goes relative to the sprite's spot), and for each frame of each image t
 layers in that list. Frames share most of their layers, so that the catalogue, wanted before the
 logo can be shown, is less than half as long as with each frame's layers written out.
 
-What the logo waits for and is not compressed already, core.wasm and the catalogue, also travels
-gzipped, since the page is a plain folder and no server can be counted on to compress it: the page
-inflates those copies itself.
+What the logo waits for and is not compressed already, the game's code and the catalogue, also
+travels gzipped, since the page is a plain folder and no server can be counted on to compress
+it: the page inflates those copies itself.
 """
 
 import argparse
@@ -176,11 +176,12 @@ def assemble(dist, plan, images_json, sounds_json, page):
     # Each level of imports would cost a round trip: the page asks for every script at once,
     # and for the logo's sheet, without waiting for the catalogue.
     index = dist / "index.html"
-    modules = sorted(file.name for file in page if file.suffix == ".js")
+    # The game's module comes gzipped, as the page asks for it.
+    modules = sorted(file.name for file in page if file.suffix == ".js" and file.name != "core.js")
     links = "".join(f'\n  <link rel="modulepreload" href="{name}">' for name in modules)
     catalogue = pack(images, plan, images_json.parent, dist / "art")
     (dist / "art" / "pictures.json").write_text(json.dumps(catalogue, separators=(",", ":")))
-    for file in (dist / "core.wasm", dist / "art" / "pictures.json"):
+    for file in (dist / "core.js", dist / "core.wasm", dist / "art" / "pictures.json"):
         gzipped(file)
     links += EARLY.format(json.dumps(f"art/{catalogue['sheets'][0]['file']}"))
     index.write_text(index.read_text().replace("\n  <!-- the scripts -->", links, 1))

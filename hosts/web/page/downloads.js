@@ -36,6 +36,23 @@ export async function downloadGzippedJson(address) {
   return (await requestGzipped(address)).json();
 }
 
+/**
+ * The game's module, which builds the core from its compiled code. It is imported from its
+ * inflated copy; a browser that cannot import that imports the module as it is.
+ */
+export async function importCore(address) {
+  let copy = null;
+  try {
+    const code = await (await requestGzipped(address)).blob();
+    copy = URL.createObjectURL(new Blob([code], { type: "text/javascript" }));
+    return (await import(copy)).default;
+  } catch {
+    return (await import(`./${address}`)).default;
+  } finally {
+    if (copy) URL.revokeObjectURL(copy);
+  }
+}
+
 /** The game's compiled code, for the core to start from. */
 export async function downloadCode(address) {
   return (await requestGzipped(address)).arrayBuffer();

@@ -1,7 +1,6 @@
 import { Assets } from "./assets.js";
 import { Clock } from "./clock.js";
-import createCore from "./core.js";
-import { downloadCode } from "./downloads.js";
+import { downloadCode, importCore } from "./downloads.js";
 import { Input } from "./input.js";
 import { Painter } from "./painter.js";
 import { createPlatform } from "./platform.js";
@@ -12,7 +11,10 @@ import { Speaker } from "./speaker.js";
 export async function play(canvas) {
   const assets = await Assets.open();
   assets.fetchAhead();
-  const opening = downloadCode("core.wasm").then((wasmBinary) => createCore({ wasmBinary }));
+  // The module would look for its compiled code beside itself, but is given it.
+  const opening = Promise.all([importCore("core.js"), downloadCode("core.wasm")]).then(
+    ([createCore, wasmBinary]) => createCore({ wasmBinary, locateFile: (file) => file }),
+  );
   const [core] = await withProgressBar([opening], "Opening the game");
 
   const clock = new Clock();

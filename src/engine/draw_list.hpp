@@ -26,7 +26,10 @@ struct DrawList {
   friend bool operator==(const DrawList&, const DrawList&) = default;
 };
 
-/// The stage as it looks `progress` (0..1) of the way through its last step's motion.
-DrawList draw(const Stage& stage, double progress = 1);
+/// How far through its last step's motion the stage is once that motion is over.
+inline constexpr double kStepDone = 1;
+
+/// The stage as it looks `progress` (0..kStepDone) of the way through its last step's motion.
+DrawList draw(const Stage& stage, double progress = kStepDone);
 
 }  // namespace six

@@ -33,8 +33,8 @@ void App::press_left_key() {
 
 void App::advance(double seconds) {
   progress_ += std::clamp(seconds * kStepsPerSecond, 0.0, kMostStepsAtOnce);
-  while (progress_ >= 1) {
-    progress_ -= 1;
+  while (progress_ >= kStepDone) {
+    progress_ -= kStepDone;
     adverts_.step();
     game_.stage().step();
   }
@@ -48,7 +48,7 @@ DrawList App::picture_at(double progress) const {
 }
 
 DrawList App::sparing_picture() const {
-  return picture_at(game_.stage().travels() ? progress_ : 1);
+  return picture_at(game_.stage().travels() ? progress_ : kStepDone);
 }
 
 bool App::at_rest() const {

@@ -6,6 +6,7 @@ import {
   downloadPicture,
   downloadSound,
   forgetPicture,
+  pixelBytes,
 } from "./downloads.js";
 
 /** What the progress bar says while the page waits for the sheets of each group. */
@@ -24,7 +25,6 @@ const IN_BACKGROUND = 2;
  * go of their pixels, and are decoded again from their bytes if they are wanted again.
  */
 const DECODED_BYTES = 160 * 2 ** 20;
-const BYTES_PER_PIXEL = 4;
 
 const soundAddress = (file) => `sound/${file}`;
 
@@ -200,7 +200,7 @@ export class Assets {
         sheet.height = Math.max(sheet.height, y + height);
       }
     }
-    for (const sheet of this.#sheets) sheet.bytes = sheet.width * sheet.height * BYTES_PER_PIXEL;
+    for (const sheet of this.#sheets) sheet.bytes = pixelBytes(sheet.width, sheet.height);
   }
 
   /** Decodes a sheet that has come in the background, while that lets go of no other. */

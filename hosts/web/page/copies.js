@@ -1,10 +1,11 @@
+import { pixelBytes } from "./downloads.js";
+
 /** The room for copies, a few screens' worth of sprites. */
 const COPIES_BYTES = 32 * 2 ** 20;
 /** A copy larger than this, as of a whole board, would crowd the others out. */
 const LARGEST_COPY = COPIES_BYTES / 8;
 /** Layers drawn once are remembered up to this many, to make copies of those drawn again. */
 const MOST_SEEN = 4096;
-const BYTES_PER_PIXEL = 4;
 
 /**
  * Copies of layers as they are drawn at one size: a layer drawn again at a size it has had is a
@@ -29,7 +30,7 @@ export class ScaledCopies {
       this.#copies.set(key, copy);
       return copy;
     }
-    const bytes = width * height * BYTES_PER_PIXEL;
+    const bytes = pixelBytes(width, height);
     if (bytes > LARGEST_COPY) return null;
     if (!this.#seen.has(key)) {
       if (this.#seen.size >= MOST_SEEN) this.#seen.clear();
@@ -56,7 +57,7 @@ export class ScaledCopies {
     const copy = this.#copies.get(key);
     if (!copy) return;
     this.#copies.delete(key);
-    this.#bytes -= copy.width * copy.height * BYTES_PER_PIXEL;
+    this.#bytes -= pixelBytes(copy.width, copy.height);
   }
 }
 

@@ -75,6 +75,9 @@ export async function decodePicture(bytes) {
   return picture;
 }
 
+/** The room that a decoded picture of that size takes, in bytes: four for each pixel. */
+export const pixelBytes = (width, height) => width * height * 4;
+
 /** Lets go of the pixels of a decoded picture. */
 export function forgetPicture(picture) {
   if (picture.close) picture.close();

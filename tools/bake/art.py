@@ -39,6 +39,7 @@ class Picture:
     view: tuple
     density: float
     quality: int
+    fills: bool  # drawn to the edges of its view box, as a tile is
 
     @property
     def name(self):
@@ -50,7 +51,13 @@ def _picture(folder, entry, variables):
     svg, view = flatten(
         folder / entry["drawing"].format(**variables), variables, entry.get("filter")
     )
-    return Picture(svg, view, entry.get("density", DENSITY), entry.get("quality", QUALITY))
+    return Picture(
+        svg,
+        view,
+        entry.get("density", DENSITY),
+        entry.get("quality", QUALITY),
+        entry.get("fills", False),
+    )
 
 
 def _frame_variables(entry):
@@ -115,8 +122,32 @@ def _bleed(image):
     return bled
 
 
+def _cut_sides(alpha):
+    """The sides of a picture at which its drawing runs on past the view box.
+
+    A side is cut where some of it is drawn and some is clear; one drawn all along, as a
+    backdrop's, is meant to fill the view.
+    """
+    width, height = alpha.size
+    sides = {
+        "left": (0, 0, 1, height),
+        "top": (0, 0, width, 1),
+        "right": (width - 1, 0, width, height),
+        "bottom": (0, height - 1, width, height),
+    }
+    cut = []
+    for side, box in sides.items():
+        least, most = alpha.crop(box).getextrema()
+        if most > FAINT >= least:
+            cut.append(side)
+    return cut
+
+
 def _render(picture, folder):
-    """Writes the picture without its empty margins. Returns the box it covers, None if blank."""
+    """Writes the picture without its empty margins.
+
+    Returns the box it covers (None if blank) and the sides at which its view box cuts it.
+    """
     note, file = folder / f"{picture.name}.json", folder / f"{picture.name}.webp"
     if note.exists() and file.exists():
         return json.loads(note.read_text())
@@ -137,9 +168,10 @@ def _render(picture, folder):
             trimmed.save(unfinished, quality=picture.quality, method=6, exact=True)
         across, down = width / image.width, height / image.height
         box = [left + x0 * across, top + y0 * down, (x1 - x0) * across, (y1 - y0) * down]
+    rendered = {"box": box, "cut": [] if picture.fills else _cut_sides(image.getchannel("A"))}
     with whole(note) as unfinished:
-        unfinished.write_text(json.dumps(box))
-    return box
+        unfinished.write_text(json.dumps(rendered))
+    return rendered
 
 
 def bake(images, folder):
@@ -153,7 +185,19 @@ def bake(images, folder):
     pictures = {picture for frames in images.values() for frame in frames for picture, _ in frame}
     largest_first = sorted(pictures, key=lambda picture: -picture.view[2] * picture.view[3])
     with ProcessPoolExecutor() as pool:
-        boxes = dict(zip(largest_first, pool.map(_render, largest_first, itertools.repeat(folder))))
+        rendered = dict(
+            zip(largest_first, pool.map(_render, largest_first, itertools.repeat(folder)))
+        )
+    cuts = dict.fromkeys(
+        f"{name} frame {index}: {' and '.join(rendered[picture]['cut'])}"
+        for name, frames in images.items()
+        for index, frame in enumerate(frames)
+        for picture, _ in frame
+        if rendered[picture]["cut"]
+    )
+    if cuts:
+        raise DrawingError("drawn past the view box, at the side named:\n  " + "\n  ".join(cuts))
+    boxes = {picture: each["box"] for picture, each in rendered.items()}
 
     def place(picture, spot):
         left, top, width, height = boxes[picture]

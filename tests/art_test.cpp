@@ -3,10 +3,8 @@
 #include <string_view>
 #include <vector>
 
-#include "board/stacks.hpp"
 #include "capture/attacks.hpp"
 #include "desktop/baked.hpp"
-#include "engine/draw_list.hpp"
 #include "match.hpp"
 #include "moves/capture_rule.hpp"
 
@@ -105,31 +103,6 @@ TEST(Art, NoBlowLandsTwice) {
       moved_on = moved_on || !shown;
     }
   });
-}
-
-// The car drives along the row below the pieces with its glove up in theirs, so on the step before
-// its blow the glove is where the capturer stands. Drawn behind the pieces, it passes behind the
-// capturer and comes out from behind it to strike the victim.
-TEST(Art, TheCarPassesBehindThePieces) {
-  Match match;
-  match.put(ojb3, 31);
-  match.put_on_square(ojy1, match.piece(ojb3).position);
-  bring_forward(match.world, Colour::y, depth::kInTurn);
-  const auto car = std::ranges::find(kLongAttacks, o4l, &Attack::prop) - kLongAttacks.begin();
-  match.world.random.dictate(std::array{static_cast<int>(car) + 1});
-  match.the(ojb3).start(Timeline::th);
-  match.step();
-  const auto is_piece = [](const Sprite& sprite) {
-    return std::any_of(kColours.begin(), kColours.end(),
-                       [&](Colour colour) { return sprite.image == of(colour, Image::sjb); });
-  };
-  for (int step = 0; match.count(o4l) > 0; ++step, match.step()) {
-    const std::vector<Sprite> drawn = draw(match.stage).sprites;
-    const auto at = std::find_if(drawn.begin(), drawn.end(),
-                                 [](const Sprite& sprite) { return sprite.image == Image::s4l; });
-    ASSERT_NE(at, drawn.end());
-    EXPECT_EQ(std::find_if(drawn.begin(), at, is_piece), at) << "a piece under it on step " << step;
-  }
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ constexpr std::array<Pinned, 3> kPinned{{
     {{.choices = {.level = six::Level::easy, .colours = 4},
       .temper = {.meddles = 100, .sixes = 300, .herds = true},
       .seed = 63},
-     0xdc793031cbd01cb3},
+     0x80d3ae858cef9449},
     {{.choices = {.level = six::Level::normal, .colours = 4},
       .temper = {.meddles = 100, .sixes = 300, .herds = true},
       .seed = 65},
@@ -28,7 +28,7 @@ constexpr std::array<Pinned, 3> kPinned{{
     {{.choices = {.level = six::Level::war, .colours = 4},
       .temper = {.meddles = 100, .sixes = 300},
       .seed = 66},
-     0x56da157e3af5bd3b},
+     0x7f87aa4b7a353bb2},
 }};
 
 }  // namespace

@@ -14,9 +14,6 @@ inline constexpr int kTable = 100;
 inline constexpr int kDecoration = 50;
 inline constexpr int kTurnMarker = 21;
 inline constexpr int kButton = 20;
-/// The car drives along the row below a victim's and reaches up into it with its glove. Behind the
-/// pieces, the glove passes behind the capturer and comes out from behind it to strike the victim.
-inline constexpr int kCar = 10;
 inline constexpr int kMenu = 0;
 inline constexpr Layer kWaiting{-1, -2, -3};
 inline constexpr Layer kFirstTurn{-2, -12, -13};

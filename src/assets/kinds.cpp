@@ -175,7 +175,7 @@ constexpr auto kKinds = std::to_array<KindInfo>({
     {ofart, "ofart", Look{sfart}, kProp},
     {obalais, "obalais", Look{sbalais}, kProp},
     {omouton, "omouton", Look{smouton}, kProp},
-    {o4l, "o4l", Look{s4l}, kCar},
+    {o4l, "o4l", Look{s4l}, kProp},
     {opunch, "opunch", Look{spunch}, kProp},
 });
 

@@ -162,7 +162,7 @@ test("the link opens as the finger lifts, and quitting leaves a closing screen",
   await player.tap("squit1");
   await player.tap("syes");
   assert.match(await player.notice(), /Thanks for playing/);
-  assert.equal(await page.locator("canvas").isVisible(), false);
+  assert.equal(await page.locator("canvas:visible").count(), 0);
   assert.equal(tabs().length, 1);
   assert.deepEqual(player.errors, []);
 });

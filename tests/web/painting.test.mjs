@@ -6,16 +6,29 @@ import { PHONE, until, visit } from "./visit.mjs";
 const UPRIGHT = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3 };
 
 /**
- * In the page: keeps the canvas's pixels, or counts those that differ visibly from the ones kept.
- * Painting a part starts each row of a picture elsewhere, which may round its smoothing otherwise.
+ * In the page: keeps the pixels that its canvases show, or counts those that differ visibly from
+ * the ones kept. Painting a part starts each row of a picture elsewhere, which may round its
+ * smoothing otherwise.
  */
 function keepOrCompare(keep) {
-  const canvas = document.querySelector("canvas");
-  const now = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+  const now = probe.pixels();
   if (keep) return void (window.kept = now);
   let count = 0;
   for (let i = 0; i < now.length; i++) count += Math.abs(now[i] - window.kept[i]) > 16;
   return count;
+}
+
+/** How many of the screen's pixels differ visibly from those that the page's canvases show. */
+async function shownAmiss(page) {
+  const screenshot = await page.screenshot({ scale: "device" });
+  await page.evaluate(async (png) => {
+    const bytes = Uint8Array.from(atob(png), (character) => character.charCodeAt(0));
+    const shown = await createImageBitmap(new Blob([bytes], { type: "image/png" }));
+    const context = new OffscreenCanvas(shown.width, shown.height).getContext("2d");
+    context.drawImage(shown, 0, 0);
+    window.kept = context.getImageData(0, 0, shown.width, shown.height).data;
+  }, screenshot.toString("base64"));
+  return page.evaluate(keepOrCompare, false);
 }
 
 for (const [name, device] of [
@@ -58,6 +71,8 @@ for (const [name, device] of [
         await run(12);
       }
       await run(frames);
+      // The browser shows a canvas over another just where the page laid it, and as sharp.
+      assert.equal(await shownAmiss(page), 0, `${what}, as shown`);
       await page.evaluate(keepOrCompare, true);
       await paintedWhole();
       assert.equal(await page.evaluate(keepOrCompare, false), 0, what);

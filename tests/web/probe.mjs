@@ -42,12 +42,33 @@ export function installProbe(pictures) {
   }
   const overlap = (a, b) => a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3];
 
-  // The page paints only what changes, and may copy a part of one canvas onto another: what a
-  // fill or a copy covers is gone. `probe.sprites` are those that the page's canvas shows.
+  // The page paints only what changes, and may copy a part of one canvas onto another, or show
+  // a bitmap taken of one: what a fill or a copy covers is gone. `probe.sprites` are those that
+  // the page's canvases show, each over those before it, in the page's pixels.
   const shown = new WeakMap();
   const spritesOn = (canvas) => shown.get(canvas) ?? [];
+  const moved = (sprite, dx, dy) => {
+    const [left, top, right, bottom] = sprite.box;
+    return {
+      ...sprite,
+      x: sprite.x + dx,
+      y: sprite.y + dy,
+      box: [left + dx, top + dy, right + dx, bottom + dy],
+    };
+  };
   Object.defineProperty(probe, "sprites", {
-    get: () => spritesOn(document.querySelector("canvas")),
+    get: () => {
+      let sprites = [];
+      for (const canvas of document.querySelectorAll("canvas")) {
+        if (!canvas.checkVisibility()) continue;
+        const { left, top, right, bottom } = canvas.getBoundingClientRect();
+        const covered = [left, top, right, bottom];
+        sprites = sprites.filter((sprite) => !overlap(sprite.box, covered));
+        for (const sprite of spritesOn(canvas).map((each) => moved(each, left, top)))
+          if (overlap(sprite.box, covered)) sprites.push(sprite);
+      }
+      return sprites;
+    },
   });
   function cover(context, ...box) {
     const covered = onPage(context, ...box);
@@ -84,41 +105,56 @@ export function installProbe(pictures) {
 
   const drawn = new Set();
   let hurrying = false;
-  watch(CanvasRenderingContext2D, "fillRect", function (...box) {
-    probe.paintings++;
-    cover(this, ...box);
-    return !hurrying;
+  const contexts = [CanvasRenderingContext2D, OffscreenCanvasRenderingContext2D];
+  for (const type of contexts) {
+    watch(type, "fillRect", function (...box) {
+      probe.paintings++;
+      cover(this, ...box);
+      return !hurrying;
+    });
+  }
+  // A bitmap shows what its canvas showed, and leaves that canvas empty.
+  const bitmaps = new WeakMap();
+  const { transferToImageBitmap } = OffscreenCanvas.prototype;
+  originals.push(() => Object.assign(OffscreenCanvas.prototype, { transferToImageBitmap }));
+  OffscreenCanvas.prototype.transferToImageBitmap = function () {
+    const bitmap = transferToImageBitmap.call(this);
+    bitmaps.set(bitmap, spritesOn(this));
+    shown.set(this, []);
+    return bitmap;
+  };
+  watch(ImageBitmapRenderingContext, "transferFromImageBitmap", function (bitmap) {
+    shown.set(this.canvas, bitmaps.get(bitmap) ?? []);
   });
   // A layer that the page keeps scaled, on a canvas of its own, is known by where it came from.
   const copiedFrom = new WeakMap();
-  const fileOf = (picture) => (addresses.get(picture) ?? picture.src).split("/").pop();
-  if (typeof OffscreenCanvasRenderingContext2D === "function") {
-    watch(OffscreenCanvasRenderingContext2D, "drawImage", function (picture, sx, sy) {
-      copiedFrom.set(this.canvas, placeOf(fileOf(picture), sx, sy));
+  const fileOf = (picture) => (addresses.get(picture) ?? picture.src ?? "").split("/").pop();
+  for (const type of contexts)
+    watch(type, "drawImage", function (picture, ...sizes) {
+      let [sx, sy, , , x, y, width, height] = sizes;
+      if (sizes.length === 2) [x, y, width, height] = [...sizes, picture.width, picture.height];
+      if (picture instanceof HTMLCanvasElement) {
+        // A part of a canvas at the same size, with no transform.
+        const copied = cover(this, x, y, width, height);
+        const [dx, dy] = [(x - sx) / devicePixelRatio, (y - sy) / devicePixelRatio];
+        for (const sprite of spritesOn(picture).map((each) => moved(each, dx, dy)))
+          if (overlap(sprite.box, copied)) show(this, sprite);
+        return true;
+      }
+      const place = copiedFrom.get(picture) ?? placeOf(fileOf(picture), sx, sy);
+      if (this.canvas instanceof OffscreenCanvas) copiedFrom.set(this.canvas, place);
+      const owner = owners.get(place);
+      if (owner) {
+        const scale = width / owner.width;
+        const spot = { x: x - owner.left * scale, y: y - owner.top * scale };
+        const pixel = this.getTransform().transformPoint(spot);
+        const [left, top] = [pixel.x / devicePixelRatio, pixel.y / devicePixelRatio];
+        const box = onPage(this, x, y, width, height);
+        show(this, { image: owner.image, frame: owner.frame, x: left, y: top, box });
+      }
+      // In a hurry each picture is really drawn only once: there is no graphics card here.
+      return !(hurrying && drawn.size === drawn.add(place).size);
     });
-  }
-  watch(CanvasRenderingContext2D, "drawImage", function (picture, ...sizes) {
-    let [sx, sy, , , x, y, width, height] = sizes;
-    if (sizes.length === 2) [x, y, width, height] = [...sizes, picture.width, picture.height];
-    if (picture instanceof HTMLCanvasElement) {
-      // The same part of a canvas of the same size.
-      const copied = cover(this, x, y, width, height);
-      for (const sprite of spritesOn(picture)) if (overlap(sprite.box, copied)) show(this, sprite);
-      return true;
-    }
-    const place = copiedFrom.get(picture) ?? placeOf(fileOf(picture), sx, sy);
-    const owner = owners.get(place);
-    if (owner) {
-      const scale = width / owner.width;
-      const spot = { x: x - owner.left * scale, y: y - owner.top * scale };
-      const pixel = this.getTransform().transformPoint(spot);
-      const [left, top] = [pixel.x / devicePixelRatio, pixel.y / devicePixelRatio];
-      const box = onPage(this, x, y, width, height);
-      show(this, { image: owner.image, frame: owner.frame, x: left, y: top, box });
-    }
-    // In a hurry each picture is really drawn only once: there is no graphics card here.
-    return !(hurrying && drawn.size === drawn.add(place).size);
-  });
 
   watch(AudioBufferSourceNode, "start", function () {
     probe.audio = this.context;
@@ -157,6 +193,22 @@ export function installProbe(pictures) {
     now += milliseconds;
     for (const callback of waiting.splice(0)) callback(now);
     await scheduler.postTask(() => {});
+  };
+
+  /** The pixels that the page's canvases show, each over those before it, as though on the first. */
+  probe.pixels = () => {
+    const canvases = [...document.querySelectorAll("canvas")].filter((each) =>
+      each.checkVisibility(),
+    );
+    const [first] = canvases;
+    const corner = first.getBoundingClientRect();
+    const scale = first.width / corner.width;
+    const context = new OffscreenCanvas(first.width, first.height).getContext("2d");
+    for (const canvas of canvases) {
+      const { left, top } = canvas.getBoundingClientRect();
+      context.drawImage(canvas, (left - corner.left) * scale, (top - corner.top) * scale);
+    }
+    return context.getImageData(0, 0, first.width, first.height).data;
   };
 
   /** Stops watching, so that the page runs as it would in anyone's browser. */

@@ -16,7 +16,7 @@ test("held upright, a phone plays the wide game turned, and taps land where it s
   assert.deepEqual([Math.round(board.x), Math.round(board.y)], [390, 77]);
   assert.deepEqual(await canvasSize(), [1170, 2532]);
   const surround = await page.evaluate(() => {
-    const corner = document.querySelector("canvas").getContext("2d").getImageData(0, 0, 1, 1).data;
+    const corner = probe.pixels();
     return [
       `rgb(${corner.slice(0, 3).join(", ")})`,
       getComputedStyle(document.documentElement).backgroundColor,

@@ -16,7 +16,7 @@ import { setTimeout as sleep } from "node:timers/promises";
 import { chromium } from "../../tests/web/node_modules/playwright-core/index.mjs";
 import { PHONE, TABLET, until, visit } from "../../tests/web/visit.mjs";
 
-/* global CanvasRenderingContext2D, document, innerHeight, innerWidth, devicePixelRatio, probe,
+/* global CanvasRenderingContext2D, OffscreenCanvasRenderingContext2D, document, innerHeight, innerWidth, devicePixelRatio, probe,
    requestAnimationFrame, window */
 
 const SECONDS = Number(process.argv[2] ?? 10);
@@ -86,15 +86,15 @@ async function coresUsed(seconds) {
   return ticks / TICKS_PER_SECOND / seconds;
 }
 
-/** In the page: how many frames a second paint anything on its canvas, over `milliseconds`. */
+/** In the page: how many frames a second paint anything on its canvases, over `milliseconds`. */
 async function picturesPerSecond(milliseconds) {
-  const canvas = document.querySelector("canvas");
-  const prototype = CanvasRenderingContext2D.prototype;
-  const originals = { drawImage: prototype.drawImage, fillRect: prototype.fillRect };
+  const watched = [CanvasRenderingContext2D, OffscreenCanvasRenderingContext2D].flatMap((type) =>
+    ["drawImage", "fillRect"].map((method) => [type.prototype, method, type.prototype[method]]),
+  );
   let painted = false;
-  for (const [method, original] of Object.entries(originals)) {
+  for (const [prototype, method, original] of watched) {
     prototype[method] = function (...args) {
-      painted ||= this.canvas === canvas;
+      painted = true;
       return original.apply(this, args);
     };
   }
@@ -109,7 +109,7 @@ async function picturesPerSecond(milliseconds) {
     };
     requestAnimationFrame(frame);
   });
-  Object.assign(prototype, originals);
+  for (const [prototype, method, original] of watched) prototype[method] = original;
   return (pictures * 1000) / milliseconds;
 }
 

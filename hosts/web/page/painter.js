@@ -1,5 +1,7 @@
+import { overlap, union, within } from "./boxes.js";
 import { changedSprites } from "./changes.js";
 import { ScaledCopies } from "./copies.js";
+import { Display } from "./display.js";
 import { sizeOf, viewOf } from "./view.js";
 
 /** Pictures in a row whose bottom sprites stay as they are, before those are kept painted alone. */
@@ -10,11 +12,12 @@ const MOST_REDUCED_SMOOTH = 0.5;
 /**
  * Paints draw lists on a canvas, letterboxed and turned as the page asks, with a pixel for each of
  * the device's. A picture is painted only where it differs from the last, and while its bottom
- * sprites stay as they are, they are copied there from a canvas of their own.
+ * sprites stay as they are, they are copied there from a canvas of their own. The display shows
+ * what is painted.
  */
 export class Painter {
   #canvas;
-  #context;
+  #display;
   #assets;
   #fit;
   #surround;
@@ -30,18 +33,17 @@ export class Painter {
   /** Things are painted where the core's `fit` has taps find them, round with its `surround`. */
   constructor(canvas, assets, { fit, surround }) {
     this.#canvas = canvas;
-    this.#context = canvas.getContext("2d", { alpha: false });
     this.#assets = assets;
     this.#fit = fit;
     this.#surround = `#${surround.toString(16).padStart(6, "0")}`;
 
     const repaint = () => this.#picture && this.paint(this.#picture);
     new ResizeObserver(repaint).observe(canvas);
-    // A phone may take the canvas's memory away while the page is in the background.
-    canvas.addEventListener("contextlost", () => (this.#painted = false));
-    canvas.addEventListener("contextrestored", () => {
-      this.#painted = false;
-      repaint();
+    this.#display = new Display(canvas, {
+      lost: () => {
+        this.#painted = false;
+        repaint();
+      },
     });
   }
 
@@ -51,7 +53,7 @@ export class Painter {
     const placement = { view, scale, x: Math.round(corner.x), y: Math.round(corner.y) };
     const screen = this.#pixelsOf(placement, [0, 0, picture.screen.width, picture.screen.height]);
 
-    let regions = [[0, 0, view.size.width, view.size.height]];
+    let regions = null;
     const changes =
       this.#painted &&
       samePlacement(placement, this.#placement) &&
@@ -68,26 +70,43 @@ export class Painter {
     this.#picture = picture;
     this.#placement = placement;
     this.#painted = true;
-    if (regions.length === 0) return;
-    this.#paintOnto(this.#context, picture, placement, screen, regions, this.#still);
+    const still = this.#still;
+    const paintParts = (context, boxes, origin) => {
+      const parts = boxes.map((box) => offCanvas(view, box));
+      this.#paintOnto(context, picture, placement, screen, parts, { still, origin });
+    };
+    this.#display.show(regions && regions.map((region) => onCanvas(view, region)), paintParts);
   }
 
-  /** Paints the picture in the regions: the still canvas if one is given, then the sprites above it up to `end`. */
-  #paintOnto(context, picture, placement, screen, regions, still = null, end = Infinity) {
+  /**
+   * Paints the picture in the regions onto a context whose corner is the canvas's pixel `origin`:
+   * the still canvas if one is given, then the sprites above it up to `end`.
+   */
+  #paintOnto(
+    context,
+    picture,
+    placement,
+    screen,
+    regions,
+    { still = null, end = Infinity, origin = [0, 0] } = {},
+  ) {
     const { view, scale, x, y } = placement;
+    const [a, b, c, d, e, f] = view.transform;
+    const [originX, originY] = origin;
     context.save();
-    context.setTransform(...view.transform);
+    context.setTransform(a, b, c, d, e - originX, f - originY);
     context.beginPath();
     for (const [left, top, right, bottom] of regions)
       context.rect(left, top, right - left, bottom - top);
     context.clip();
     if (still) {
       context.resetTransform();
-      for (const [left, top, right, bottom] of regions.map((region) => onCanvas(view, region))) {
-        const box = [left, top, right - left, bottom - top];
-        context.drawImage(still.canvas, ...box, ...box);
+      for (const [x0, y0, x1, y1] of regions.map((region) => onCanvas(view, region))) {
+        const [width, height] = [x1 - x0, y1 - y0];
+        const [toX, toY] = [x0 - originX, y0 - originY];
+        context.drawImage(still.canvas, x0, y0, width, height, toX, toY, width, height);
       }
-      context.setTransform(...view.transform);
+      context.setTransform(a, b, c, d, e - originX, f - originY);
     } else {
       context.fillStyle = this.#surround;
       for (const [left, top, right, bottom] of regions)
@@ -120,12 +139,13 @@ export class Painter {
     const canvas = document.createElement("canvas");
     [canvas.width, canvas.height] = [this.#canvas.width, this.#canvas.height];
     const context = canvas.getContext("2d", { alpha: false });
+    // A phone may take its memory away while the page is in the background.
     canvas.addEventListener(
       "contextlost",
       () => this.#still?.canvas === canvas && (this.#still = null),
     );
     const whole = [[0, 0, placement.view.size.width, placement.view.size.height]];
-    this.#paintOnto(context, picture, placement, screen, whole, null, unchangedBelow);
+    this.#paintOnto(context, picture, placement, screen, whole, { end: unchangedBelow });
     this.#still = { canvas, count: unchangedBelow };
   }
 
@@ -215,25 +235,21 @@ const samePlacement = (a, b) =>
   a.y === b.y &&
   a.view.transform.join() === b.view.transform.join();
 
-/** A box of the canvas as the game sees it, as a box of the canvas's own pixels. */
-function onCanvas({ transform: [a, b, c, d, e, f] }, [left, top, right, bottom]) {
-  const xs = [a * left + c * top + e, a * right + c * bottom + e];
-  const ys = [b * left + d * top + f, b * right + d * bottom + f];
+/** The box that a transform makes of one. */
+function transformed(matrix, [left, top, right, bottom]) {
+  const corners = [
+    matrix.transformPoint({ x: left, y: top }),
+    matrix.transformPoint({ x: right, y: bottom }),
+  ];
+  const [xs, ys] = [corners.map((point) => point.x), corners.map((point) => point.y)];
   return [Math.min(...xs), Math.min(...ys), Math.max(...xs), Math.max(...ys)];
 }
 
-const overlap = (a, b) => a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3];
+/** A box of the canvas as the game sees it, as a box of the canvas's own pixels. */
+const onCanvas = (view, box) => transformed(new DOMMatrix(view.transform), box);
 
-/** The part of box `a` within box `b`, or null if none. */
-function within(a, b) {
-  const box = [
-    Math.max(a[0], b[0]),
-    Math.max(a[1], b[1]),
-    Math.min(a[2], b[2]),
-    Math.min(a[3], b[3]),
-  ];
-  return box[0] < box[2] && box[1] < box[3] ? box : null;
-}
+/** A box of the canvas's own pixels, as the game sees it. */
+const offCanvas = (view, box) => transformed(new DOMMatrix(view.transform).inverse(), box);
 
 /** Boxes that together cover the given ones, no two overlapping. */
 function merged(boxes) {
@@ -242,12 +258,7 @@ function merged(boxes) {
     for (let i = result.length - 1; i >= 0; i--) {
       const other = result[i];
       if (!overlap(box, other)) continue;
-      box = [
-        Math.min(box[0], other[0]),
-        Math.min(box[1], other[1]),
-        Math.max(box[2], other[2]),
-        Math.max(box[3], other[3]),
-      ];
+      box = union(box, other);
       result.splice(i, 1);
       i = result.length;
     }

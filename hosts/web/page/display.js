@@ -3,7 +3,7 @@ import { area, contains, union, within } from "./boxes.js";
 /** Pictures in a row whose changes tell where things move now. */
 const RECENT_PICTURES = 4;
 /** The room left round what changed, as a share of the canvas's shorter side, so that what shakes stays inside. */
-const MARGIN = 1 / 16;
+const MARGIN = 1 / 64;
 /** The most pixels of the page for which the canvas's pixels along a side make a whole number. */
 const LARGEST_STEP = 16;
 
@@ -31,11 +31,14 @@ export class Display {
   #recent = [];
   /** Where whole pictures are painted, to become the bitmap. */
   #whole = null;
+  /** An older browser may take no bitmaps: then the overlay covers the whole canvas. */
+  #takesBitmaps;
 
   /** The canvas keeps its place in the page and takes the taps; the overlay lies just over it. */
   constructor(canvas, { lost }) {
     this.#canvas = canvas;
     this.#bitmap = canvas.getContext("bitmaprenderer");
+    this.#takesBitmaps = this.#bitmap !== null && typeof OffscreenCanvas === "function";
     const overlay = (this.#overlay = document.createElement("canvas"));
     overlay.hidden = true;
     overlay.style.pointerEvents = "none";
@@ -58,7 +61,7 @@ export class Display {
     this.#changed = union(this.#changed, painted);
 
     const moving = this.#padded(this.#recent.reduce(union));
-    if (area(this.#padded(this.#changed)) > 2 * area(moving)) {
+    if (this.#takesBitmaps && area(this.#padded(this.#changed)) > 2 * area(moving)) {
       this.#showWhole(whole, paint);
     } else if (contains(this.#covered, this.#changed)) {
       const parts = boxes.map((box) => within(box, this.#covered)).filter(Boolean);

@@ -3,7 +3,7 @@
 // floor: a bare page whose canvas of the same size changes a little with every frame, or with every
 // second frame as the game's 30 steps a second would at 60 frames a second. The tests' probe finds
 // the way to the board and then leaves, so that the page runs as in anyone's browser. After each
-// measure the page's pictures are counted: the frames in which anything was painted on its canvas.
+// measure the page's pictures are counted: the frames in which anything was painted on its canvases.
 //
 //   ROUNDS=3 node tools/bench/page.mjs [SECONDS]
 //

@@ -48,7 +48,7 @@ export class Display {
     overlay.addEventListener("contextrestored", lost);
   }
 
-  /** Shows the next picture, which differs from the last in the boxes; or anywhere, if there are none. */
+  /** Shows the next picture, which differs from the last in the boxes, or anywhere if they are null. */
   show(boxes, paint) {
     const whole = [0, 0, this.#canvas.width, this.#canvas.height];
     if (boxes === null) {

@@ -6,6 +6,10 @@ const RECENT_PICTURES = 4;
 const MARGIN = 1 / 64;
 /** The most pixels of the page for which the canvas's pixels along a side make a whole number. */
 const LARGEST_STEP = 16;
+/** How far from whole a number of the canvas's pixels may be, from rounding, and still count as whole. */
+const ROUNDING = 1e-3;
+/** How many times as large as what now moves the changes since the bitmap may grow before a new one is taken. */
+const MOST_SPREAD = 2;
 
 /**
  * Shows pictures on a canvas, as cheaply as a browser allows. A canvas for drawing, once in view,
@@ -61,7 +65,7 @@ export class Display {
     this.#changed = union(this.#changed, painted);
 
     const moving = this.#padded(this.#recent.reduce(union));
-    if (this.#takesBitmaps && area(this.#padded(this.#changed)) > 2 * area(moving)) {
+    if (this.#takesBitmaps && area(this.#padded(this.#changed)) > MOST_SPREAD * area(moving)) {
       this.#showWhole(whole, paint);
     } else if (contains(this.#covered, this.#changed)) {
       const parts = boxes.map((box) => within(box, this.#covered)).filter(Boolean);
@@ -82,7 +86,7 @@ export class Display {
     const pixels = width / this.#canvas.getBoundingClientRect().width;
     for (let page = 1; page <= LARGEST_STEP; page++) {
       const step = Math.round(page * pixels);
-      if (Math.abs(step - page * pixels) > 1e-3) continue;
+      if (Math.abs(step - page * pixels) > ROUNDING) continue;
       return width % step === 0 && height % step === 0 ? { step, page } : null;
     }
     return null;

@@ -93,8 +93,10 @@ export class Painter {
     const { view, scale, x, y } = placement;
     const [a, b, c, d, e, f] = view.transform;
     const [originX, originY] = origin;
+    // The game's view, as the context's corner lies on the canvas.
+    const viewed = [a, b, c, d, e - originX, f - originY];
     context.save();
-    context.setTransform(a, b, c, d, e - originX, f - originY);
+    context.setTransform(...viewed);
     context.beginPath();
     for (const [left, top, right, bottom] of regions)
       context.rect(left, top, right - left, bottom - top);
@@ -106,7 +108,7 @@ export class Painter {
         const [toX, toY] = [x0 - originX, y0 - originY];
         context.drawImage(still.canvas, x0, y0, width, height, toX, toY, width, height);
       }
-      context.setTransform(a, b, c, d, e - originX, f - originY);
+      context.setTransform(...viewed);
     } else {
       context.fillStyle = this.#surround;
       for (const [left, top, right, bottom] of regions)

@@ -17,15 +17,13 @@ const UPRIGHT = [
 /** For the menu's entrance to end. */
 const SETTLING_MS = 2000;
 
-/* global document */
+/* global document, probe */
 
 /** In the page: the share of the canvas within the box of what differs from its corner's colour. */
 function filledShare() {
-  const canvas = document.querySelector("canvas");
-  const { width, height } = canvas;
-  const pixels = new Uint32Array(
-    canvas.getContext("2d").getImageData(0, 0, width, height).data.buffer,
-  );
+  const { width, height } = document.querySelector("canvas");
+  // What the page's canvases show together: the picture may lie on more than one.
+  const pixels = new Uint32Array(probe.pixels().buffer);
   const surround = pixels[0];
   let [left, top, right, bottom] = [width, height, 0, 0];
   for (let y = 0; y < height; y++) {

@@ -32,7 +32,7 @@ struct Running {
   App app;
 };
 
-TEST(HouseCard, CoversTheScreenOnceForEachLoadAndSwallowsTheTapThatClosesIt) {
+TEST(HouseCard, CoversTheScreenOnceForEachLoadAndADoubleTapOnlyBringsItOrClosesIt) {
   Running running("house");
   running.tap(kPlaySpot);
   running.tap(kMiddleCard);  // The second tap of a double tap comes too soon for the card.
@@ -41,7 +41,10 @@ TEST(HouseCard, CoversTheScreenOnceForEachLoadAndSwallowsTheTapThatClosesIt) {
   running.look();
   running.app.press_left_key();
   running.tap(kMiddleCard);
+  running.tap(kMiddleCard);  // Nor does it pick a level that nobody has seen yet.
   EXPECT_TRUE(running.shows(Image::slevel));
+  EXPECT_FALSE(running.app.at_rest());
+  running.look();
   running.tap(kMiddleCard);
   EXPECT_TRUE(running.shows(Image::splayers));
 }

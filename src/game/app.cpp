@@ -17,8 +17,9 @@ constexpr double kMostStepsAtOnce = 4;
 App::App(Platform& platform, Settings settings) : game_(platform, adverts_, std::move(settings)) {}
 
 void App::press(Point in_window, Size window) {
+  if (!adverts_.hears_presses()) return;
   if (adverts_.showing()) {
-    if (adverts_.hears_presses()) adverts_.close();
+    adverts_.close();
     return;
   }
   Stage& stage = game_.stage();
@@ -52,8 +53,7 @@ DrawList App::sparing_picture() const {
 }
 
 bool App::at_rest() const {
-  const bool card_waits = adverts_.showing() && !adverts_.hears_presses();
-  return game_.stage().at_rest() && !adverts_.loading() && !card_waits;
+  return game_.stage().at_rest() && !adverts_.loading() && adverts_.hears_presses();
 }
 
 }  // namespace six

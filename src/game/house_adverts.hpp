@@ -20,27 +20,31 @@ class HouseAdverts final : public AdvertService {
   void show() override {
     if (ready_) {
       showing_ = true;
-      shown_for_ = 0;
+      since_change_ = 0;
     }
     ready_ = false;
   }
 
   void step() {
     if (loading() && --steps_left_ == 0) ready_ = true;
-    if (showing_) ++shown_for_;
+    if (since_change_ < kStepsDeafToPresses) ++since_change_;
   }
   bool loading() const { return steps_left_ > 0; }
   bool showing() const { return showing_; }
-  /// Like an actor, the card ignores presses when it has only just come up.
-  bool hears_presses() const { return shown_for_ >= kStepsDeafToPresses; }
-  void close() { showing_ = false; }
+  /// Like an actor, the card ignores presses when it has only just come up; and so does the screen
+  /// that it uncovers when it has only just gone, which nobody has seen yet.
+  bool hears_presses() const { return since_change_ >= kStepsDeafToPresses; }
+  void close() {
+    showing_ = false;
+    since_change_ = 0;
+  }
 
  private:
   bool enabled_ = false;
   int steps_left_ = 0;
   bool ready_ = false;
   bool showing_ = false;
-  int shown_for_ = 0;  ///< Steps.
+  int since_change_ = kStepsDeafToPresses;  ///< Steps since the card came up or went, up to that.
 };
 
 }  // namespace six

@@ -65,6 +65,19 @@ test("the logo's sheet comes first on its own, then the main menu's all at once"
   assert.deepEqual(sheetsAskedFor().sort(), [logo, ...menu].sort());
 });
 
+test("from the first moment the progress bar says what it is getting ready", async (t) => {
+  // Before the page's scripts have come, and while they wait for the catalogues.
+  for (const first of ["**/main.js", "**/art/pictures.json*"]) {
+    const player = await visit(t, PHONE, (page) => holdBack(page, first));
+    const bar = player.page.locator("#progress");
+    await bar.waitFor();
+    await player.page.waitForTimeout(500);
+    const shown = await bar.evaluate((element) => getComputedStyle(element, "::after").content);
+    assert.equal(shown, '"Opening the game"', first);
+    assert.equal(await bar.getAttribute("aria-valuetext"), "Opening the game", first);
+  }
+});
+
 for (const [what, file] of [
   ["picture", sheetOf("srolldice")],
   ["sound", "**/shake_dice.wav"],

@@ -1,4 +1,5 @@
 // The turn passing, the applause and the end of a match.
+#include "driver/report.hpp"
 #include "engine/draw_list.hpp"
 #include "match.hpp"
 
@@ -83,7 +84,9 @@ TEST(EndOfMatch, ComesToRestOnceTheDialogIsBuiltAndTheApplauseIsOver) {
   Match match({.colours = 2});
   play_last_move(match, b);
   match.until([&] { return match.has(oreplay); });
+  EXPECT_FALSE(report(match)["at_rest"]) << "as the driver tells it, while the applause goes on";
   EXPECT_LT(match.until([&] { return match.stage.at_rest(); }), 200);
+  EXPECT_TRUE(report(match)["at_rest"]);
   const DrawList still = draw(match.stage);
   match.step(300);
   EXPECT_EQ(draw(match.stage), still);

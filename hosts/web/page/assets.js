@@ -8,10 +8,11 @@ import {
   forgetPicture,
   pixelBytes,
 } from "./downloads.js";
+import { OPENING_WORDS } from "./progress.js";
 
 /** What the progress bar says while the page waits for the sheets of each group. */
 const WORDS = {
-  opening: "Opening the game",
+  opening: OPENING_WORDS,
   menus: "Getting the menus ready",
   match: "Setting up the board",
   board: "Setting up the board",

@@ -4,7 +4,7 @@ import { downloadCode, importCore } from "./downloads.js";
 import { Input } from "./input.js";
 import { Painter } from "./painter.js";
 import { createPlatform } from "./platform.js";
-import { withProgressBar } from "./progress.js";
+import { OPENING_WORDS, withProgressBar } from "./progress.js";
 import { Speaker } from "./speaker.js";
 
 /** Runs the game on a canvas until the game ends. Rejects if a file cannot be had. */
@@ -15,7 +15,7 @@ export async function play(canvas) {
   const opening = Promise.all([importCore("core.js"), downloadCode("core.wasm")]).then(
     ([createCore, wasmBinary]) => createCore({ wasmBinary, locateFile: (file) => file }),
   );
-  const [core] = await withProgressBar([opening], "Opening the game");
+  const [core] = await withProgressBar([opening], OPENING_WORDS);
 
   const clock = new Clock();
   const speaker = new Speaker(assets);

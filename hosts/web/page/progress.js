@@ -1,5 +1,8 @@
 const bar = document.getElementById("progress");
 
+/** What the bar says while the game opens: the page gives it, so that it is there from the first moment. */
+export const OPENING_WORDS = bar.dataset.words;
+
 function show(share) {
   const percent = Math.round(100 * share);
   bar.style.setProperty("--done", `${percent}%`);

@@ -1,7 +1,7 @@
 import assert from "node:assert/strict";
 import test from "node:test";
 
-import { PHONE, TABLET, until, visit } from "./visit.mjs";
+import { PHONE, TABLET, until, visit } from "../../tools/browser/visit.mjs";
 
 /** A finger that can stay down: `touch("touchStart", point)`, then "touchEnd" or "touchCancel". */
 async function finger(page) {

@@ -10,8 +10,9 @@ export default [
     languageOptions: { globals: globals.node },
   },
   {
-    // The tests hand functions to the page, which runs them among its own globals and the probe's.
-    files: ["tests/web/**/*.mjs"],
+    // The tests and the probe hand functions to the page, which runs them among its own globals
+    // and the probe's.
+    files: ["tests/web/**/*.mjs", "tools/browser/**/*.mjs"],
     languageOptions: { globals: { ...globals.browser, probe: "readonly", scheduler: "readonly" } },
   },
 ];

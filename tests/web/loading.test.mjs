@@ -3,7 +3,7 @@ import { readdirSync, statSync } from "node:fs";
 import path from "node:path";
 import test from "node:test";
 
-import { DIST, PHONE, PICTURES, sheetOf, until, visit } from "./visit.mjs";
+import { DIST, PHONE, PICTURES, sheetOf, until, visit } from "../../tools/browser/visit.mjs";
 
 const sum = (numbers) => numbers.reduce((a, b) => a + b, 0);
 

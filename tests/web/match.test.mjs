@@ -3,7 +3,7 @@ import { readFileSync } from "node:fs";
 import path from "node:path";
 import test from "node:test";
 
-import { DIST, IMAGES, PHONE, PICTURES, TABLET, visit } from "./visit.mjs";
+import { DIST, IMAGES, PHONE, PICTURES, TABLET, visit } from "../../tools/browser/visit.mjs";
 
 const MOST_TAPS = 2000;
 

@@ -1,7 +1,7 @@
 import assert from "node:assert/strict";
 import test from "node:test";
 
-import { PHONE, until, visit } from "./visit.mjs";
+import { PHONE, until, visit } from "../../tools/browser/visit.mjs";
 
 const UPRIGHT = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3 };
 

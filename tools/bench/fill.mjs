@@ -3,11 +3,12 @@
 //
 //   node tools/bench/fill.mjs
 //
-// Needs a web build (build/web/dist, or DIST) and tests/web's packages (npm ci --prefix tests/web).
+// Needs a web build (build/web/dist, or DIST) and tools/browser's packages (npm ci --prefix
+// tools/browser).
 
 import { setTimeout as sleep } from "node:timers/promises";
 
-import { visit } from "../../tests/web/visit.mjs";
+import { visit } from "../browser/visit.mjs";
 
 const UPRIGHT = [
   { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3 },

@@ -2,7 +2,7 @@
 //
 //   node tools/bench/loading.mjs [FOLDER] [RUNS]
 //
-// FOLDER is a built page (build/web/dist by default). Needs `npm ci --prefix tests/web`.
+// FOLDER is a built page (build/web/dist by default). Needs `npm ci --prefix tools/browser`.
 // Chromium emulates the phone: 150 ms of latency, 1.6 Mbit/s down, 750 kbit/s up, and a
 // processor four times slower. Prints the median of RUNS (3 by default) and every run, with the
 // bytes that had come when the main menu did, and when the main menu first took a tap on Play, in
@@ -15,7 +15,7 @@ const built = fileURLToPath(new URL("../../build/web/dist", import.meta.url));
 const folder = path.resolve(process.argv[2] ?? built);
 const runs = Number(process.argv[3] ?? 3);
 process.env.DIST = folder;
-const { PHONE, visit } = await import("../../tests/web/visit.mjs");
+const { PHONE, visit } = await import("../browser/visit.mjs");
 
 const NETWORK = {
   offline: false,

@@ -1,20 +1,19 @@
 // Measures the whole browser's processor time while only blue's hand shakes, as a phone and as a
 // tablet, beside the same page made to repaint its whole canvas for every picture, and beside the
 // floor: a bare page whose canvas of the same size changes a little with every frame, or with every
-// second frame as the game's 30 steps a second would at 60 frames a second. The tests' probe finds
+// second frame as the game's 30 steps a second would at 60 frames a second. The probe finds
 // the way to the board and then leaves, so that the page runs as in anyone's browser. After each
 // measure the page's pictures are counted: the frames in which anything was painted on its canvases.
 //
 //   ROUNDS=3 node tools/bench/page.mjs [SECONDS]
 //
-// Needs a web build (build/web/dist, or DIST) and tests/web's packages (npm ci --prefix tests/web).
+// Needs a web build (build/web/dist, or DIST) and tools/browser's packages (npm ci --prefix
+// tools/browser).
 
-import { execSync } from "node:child_process";
 import { readdirSync, readFileSync } from "node:fs";
 import { setTimeout as sleep } from "node:timers/promises";
 
-import { chromium } from "../../tests/web/node_modules/playwright-core/index.mjs";
-import { PHONE, TABLET, until, visit } from "../../tests/web/visit.mjs";
+import { PHONE, TABLET, launch, until, visit } from "../browser/visit.mjs";
 
 /* global CanvasRenderingContext2D, OffscreenCanvasRenderingContext2D, document, innerHeight, innerWidth, devicePixelRatio, probe,
    requestAnimationFrame, window */
@@ -131,8 +130,7 @@ async function measure(device, prepare) {
 
 /** A bare page whose canvas, as large as the game's, changes a few pixels every `frames` frames. */
 async function measureFloor(device, frames) {
-  const executablePath = execSync("command -v chromium", { encoding: "utf8" }).trim();
-  const browser = await chromium.launch({ executablePath });
+  const browser = await launch();
   try {
     const context = await browser.newContext({ ...device, hasTouch: true, isMobile: true });
     const page = await context.newPage();

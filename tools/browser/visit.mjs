@@ -1,3 +1,5 @@
+// Opens the page in headless Chromium as a person with a touch device would, for the page's tests
+// and benches alike, and taps through it by what the probe sees painted.
 import assert from "node:assert/strict";
 import { execSync, spawn } from "node:child_process";
 import { once } from "node:events";
@@ -44,10 +46,15 @@ async function serve(t) {
   return `${String(greeting).match(/http:\S+/)}${path.basename(DIST)}/`;
 }
 
+/** Starts the system's own Chromium, headless. */
+export function launch() {
+  const executablePath = execSync("command -v chromium", { encoding: "utf8" }).trim();
+  return chromium.launch({ executablePath });
+}
+
 /** Opens the page on a touch device for the length of a test, after `prepare(page)`. */
 export async function visit(t, device, prepare = () => {}) {
-  const executablePath = execSync("command -v chromium", { encoding: "utf8" }).trim();
-  const browser = await chromium.launch({ executablePath });
+  const browser = await launch();
   t.after(() => browser.close());
   const context = await browser.newContext({ ...device, hasTouch: true, isMobile: true });
   context.setDefaultTimeout(PATIENCE);

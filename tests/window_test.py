@@ -158,11 +158,13 @@ class Program(unittest.TestCase):
                 self.assertEqual(done.returncode, status)
                 self.assertRegex(done.stderr, r"\Adouble-six: .+\n\Z")
 
-    def test_version_carries_the_credits(self):
+    def test_version_carries_the_licence_and_the_credits(self):
         text = subprocess.run(
             [PROGRAM, "--version"], capture_output=True, text=True, check=True
         ).stdout
-        self.assertRegex(text, r"(?s)\ADouble Six \d.*Quicksand.*SoundFont")
+        self.assertRegex(
+            text, r"(?s)\ADouble Six \d[^\n]*\n[^\n]*MIT licence\n.*Quicksand.*SoundFont"
+        )
 
 
 if __name__ == "__main__":

@@ -36,7 +36,9 @@ int main(int argc, char* argv[]) try {
   if (options.help) {
     std::cout << kHelp;
   } else if (options.version) {
-    std::cout << "Double Six " DOUBLE_SIX_VERSION "\n\n" << six::baked::credits();
+    std::cout << "Double Six " DOUBLE_SIX_VERSION "\n"
+              << "Copyright (c) 2027 The Double Six developers, under the MIT licence\n\n"
+              << six::baked::credits();
   } else {
     // Left to adapt, the allocator keeps the memory of every large picture that it has decoded.
     mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);

@@ -1,6 +1,7 @@
 // Throws by the hands and by the roll buttons, up to the opening of the first die.
 #include <cmath>
 
+#include "assets/paths.hpp"
 #include "match.hpp"
 
 namespace six {
@@ -94,9 +95,12 @@ TEST(Hands, ShakeClearOfTheButtonsAndWaitOffTheScreenTurnAfterTurn) {
       expect_a_clear_shake();
       match.throw_dice({6, 6});
       expect_a_clear_shake();
-      // The end of a second pair sends three of the hands out in the path's own coordinates.
+      // The end of a second pair sends three of the hands out once more, in the path's own
+      // coordinates; blue's stays home.
       match.throw_dice({2, 1});
       for (int i = 0; i < 15; ++i, match.step()) EXPECT_TRUE(off_screen(match, hand));
+      EXPECT_EQ(hand.spot(),
+                colour == b ? match.record.shifted(kHandHome[b]) : paths::hand_out(colour).end());
       match.give_turn(colour);
       EXPECT_LT(length(hand.spot() - match.record.shifted(kHandRest[colour])), 25);
     }

@@ -110,6 +110,20 @@ TEST(Capture, IsRefusedWhenNoOtherPieceCouldUseTheNextDie) {
   EXPECT_TRUE(match.piece(ojy1).in_yard());
 }
 
+TEST(Capture, NeverComesOfLeavingTheYard) {
+  // War spares no square, and another piece could use the die that remains.
+  Match match({.level = Level::war});
+  match.put(ojb2, 10);
+  match.put_on_square(ojr1, start_square(b));
+  match.throw_dice({6, 1});
+  match.choose(ojb1);
+  match.until_choice();
+  EXPECT_EQ(match.piece(ojb1).position, start_square(b));
+  EXPECT_EQ(match.piece(ojr1).position, start_square(b));
+  EXPECT_EQ(match.the(ojr1).timeline(), std::nullopt);
+  EXPECT_FALSE(match.piece(ojb1).qarfeda);
+}
+
 TEST(CaptureShow, PlaysEachAttackAndEndsWithTheVictimInItsYard) {
   struct Case {
     Kind prop;

@@ -3,10 +3,12 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <string>
 #include <vector>
 
+#include "assets/spots.hpp"
 #include "engine/draw_list.hpp"
 #include "engine/random.hpp"
 #include "engine/stage.hpp"
@@ -242,6 +244,27 @@ TEST(Heading, AgreesWithTheMathsLibraryAtEveryWholeDegree) {
     EXPECT_NEAR(heading(degrees).x, std::cos(radians), kBound) << degrees;
     EXPECT_NEAR(heading(degrees).y, -std::sin(radians), kBound) << degrees;
   }
+}
+
+TEST(Length, AgreesWithTheMathsLibraryToTheLastPlaceAcrossTheScreen) {
+  // No path's leg and no heading's distance is longer than the wide screen's diagonal, so this
+  // sweeps every length the game meets. Coming down from above, the root stops on the true one or
+  // the double beside it: one unit in the last place, at most epsilon times the root. A loop cut
+  // short falls outside this.
+  constexpr double kUnit = std::numeric_limits<double>::epsilon();
+  double worst = 0;
+  Point at;
+  for (double x = 0; x <= kWideScreen.width; x += 1.1) {
+    for (double y = 0.5; y <= kWideScreen.height; y += 2.3) {
+      const double root = std::sqrt(x * x + y * y);
+      const double off = std::abs(length({x, y}) - root) / (kUnit * root);
+      if (!(off <= worst)) {
+        worst = off;
+        at = {x, y};
+      }
+    }
+  }
+  EXPECT_LE(worst, 1) << at.x << ", " << at.y;
 }
 
 TEST_F(Engine, RestsOnceNothingVisibleStirsAndAnAnimationOfSomeRoundsSettlesOnItsFirstFrame) {

@@ -293,6 +293,24 @@ TEST(Viewport, CentresTheScreenInAPortraitWindow) {
   EXPECT_EQ(viewport.to_screen({200, 575}), (Point{400, 300}));
 }
 
+TEST(Random, DrawsTheKnownValuesOfSeedZero) {
+  // The widest range reads the low 31 bits of the generator's first outputs (0xe220a8397b1dcdaf,
+  // 0x6e789e6aa1b965f4, ...); a die reads their remainder by six.
+  struct Case {
+    int low;
+    int high;
+    std::vector<int> draws;
+  };
+  for (const Case& c :
+       {Case{1, 6, {2, 1, 2, 5, 2, 1, 6, 3, 6, 3}},
+        Case{0, std::numeric_limits<int>::max(), {2065550767, 565798388, 607567, 1917616620}}}) {
+    Random random(0);
+    std::vector<int> draws;
+    for (std::size_t i = 0; i < c.draws.size(); ++i) draws.push_back(random.draw(c.low, c.high));
+    EXPECT_EQ(draws, c.draws) << "the generator from seed 0, " << c.low << " to " << c.high;
+  }
+}
+
 TEST(Random, IsEvenFromSeedZeroAndGoesOnAfterDictatedValues) {
   Random random(0);
   std::array<int, 6> counts{};

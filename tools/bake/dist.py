@@ -91,9 +91,11 @@ def groups_of(images, plan):
     shows one of: it is fetched only once chosen."""
     first = {image: group for group in reversed(GROUPS[:-1]) for image in plan[group]}
     shown = [image for group in GROUPS[:-1] for image in plan[group]]
-    # The rest tallest first, which packs tighter.
+    # The rest tallest first, which packs tighter, and those as tall in the catalogue's order, so
+    # that one build's sheets are the next one's.
+    named = set(shown)
     rest = sorted(
-        set(images) - set(shown),
+        (image for image in images if image not in named),
         key=lambda image: -max(layer[4] for frame in images[image] for layer in frame),
     )
     groups = {}

@@ -23,7 +23,7 @@ void enter(World& world, Piece& piece, Die die) {
 void tap(World& world, Piece& piece) {
   Record& record = world.record;
   const Colour colour = piece.colour();
-  if (!record.die_waits || record.joueur != move_code(colour)) return;
+  if (!record.die_waits || !record.uses_dice(colour)) return;
   const Die die = record.waiting_die();
   if (!piece.jouable[die]) return;
   // Only a move asks whether the piece has captured; an entry does not.

@@ -31,7 +31,7 @@ void hand_over(World& world, Actor& carrier, Colour colour, Die closed) {
   world.stage.destroy_all(of(closed, Kind::osdice1));
   world.die(closed).put_at(kDicePark);
 
-  if (record.joueur != move_code(colour)) return;
+  if (!record.uses_dice(colour)) return;
   record.jouable[opened] = usable;
   if (usable) return open_die(world, colour, opened);
   skip(record, carrier, colour, opened);

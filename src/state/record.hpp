@@ -74,6 +74,8 @@ struct Record {
   /// A spot of the wide layout, in this layout.
   constexpr Point shifted(Point spot) const { return {spot.x - origine, spot.y}; }
   constexpr bool plays(Colour colour) const { return play1[colour] > 0; }
+  /// The turn is the colour's and has come to its dice, so its pieces may take them.
+  constexpr bool uses_dice(Colour colour) const { return joueur == move_code(colour); }
   constexpr Die waiting_die() const { return nth(Die::first, deencours - 1); }
   constexpr Piece& piece(Colour colour, int number) {
     return oj[colour][static_cast<std::size_t>(number - 1)];

@@ -33,7 +33,7 @@ void pass(World& world, Actor& carrier) {
   if (record.nbjoueurs == 0) end_match(world);
 
   for (const Colour from : kColours) {
-    if (record.joueur != move_code(from)) continue;
+    if (!record.uses_dice(from)) continue;
     remove_turn_marker(world, from);
     if (record.play[next(from)] > 0) return give_turn(world, next(from));
     // Pass over it, and run this moment again: that is how a pass gets beyond blue.

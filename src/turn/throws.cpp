@@ -87,7 +87,7 @@ class Throw {
 
   void end(Actor& thrower) const {
     Record& record = world_.record;
-    const bool throwing_over = record.joueur == move_code(colour_);
+    const bool throwing_over = record.uses_dice(colour_);
     for (const Die die : kDice) {
       if (is_thrown(die) && flag_users(record, colour_, die) && throwing_over) {
         record.jouable[die] = true;

@@ -76,14 +76,14 @@ void Referee::check_piece(const Piece& piece) {
   if (is_in_show(actor)) {
     const bool die_open = std::any_of(kDice.begin(), kDice.end(),
                                       [&](Die die) { return game_.has(of(die, Kind::osdice1)); });
-    require(!die_open || game_.record.joueur != move_code(colour),
+    require(!die_open || !game_.record.uses_dice(colour),
             "a die is opened for a colour whose capture show still runs");
   } else if (!actor.moving()) {
     const Point spot = piece.in_yard() ? piece.yard() : route_spot(colour, piece.casej);
     require(actor.spot() == game_.record.shifted(spot), "a piece at rest is off its spot");
     if (game_.record.die_waits && !piece.in_yard()) check_badge(piece);
   }
-  require(!game_.record.die_waits || game_.record.joueur != move_code(colour) ||
+  require(!game_.record.die_waits || !game_.record.uses_dice(colour) ||
               !(actor.moving() || is_walking(actor, colour)),
           "a die waits for a tap while a piece still moves");
 }
@@ -110,7 +110,7 @@ void Referee::check_dice() {
     for (const Piece& piece : record.oj[colour]) {
       const Piece& was = before_.piece(colour, piece.number());
       if (piece.in_yard() || (piece.casej == was.casej && !was.in_yard())) continue;
-      require(before_.joueur == move_code(colour), "a piece moves out of turn");
+      require(before_.uses_dice(colour), "a piece moves out of turn");
 
       if (was.in_yard()) {
         const Die die = record.waiting_die();
@@ -168,7 +168,7 @@ void Referee::check_progress() {
   bool reachable = false;
   for (const Colour colour : kColours) {
     if (pair_to_throw(record, colour)) reachable = can_tap(game_.world.hand(colour));
-    if (!record.die_waits || record.joueur != move_code(colour)) continue;
+    if (!record.die_waits || !record.uses_dice(colour)) continue;
     for (const Piece& piece : record.oj[colour]) {
       const Actor& actor = game_.world.actor(piece);
       const auto markers = game_.stage.all(nth(Kind::ob1, piece.number() - 1));

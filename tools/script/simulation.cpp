@@ -145,7 +145,7 @@ std::optional<Point> awaited_tap(const ScriptedGame& game, Random& random, bool 
       const bool on_screen = Box::of(game.stage.screen_info().size).contains(hand.spot());
       if (on_screen && game.stage.hears(hand)) return hand.spot();
     }
-    if (!record.die_waits || record.joueur != move_code(colour)) continue;
+    if (!record.die_waits || !record.uses_dice(colour)) continue;
 
     std::vector<const Piece*> marked;
     for (const Piece& piece : record.oj[colour]) {

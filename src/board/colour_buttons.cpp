@@ -1,6 +1,7 @@
 #include "board/colour_buttons.hpp"
 
 #include "board/stacks.hpp"
+#include "state/quirks.hpp"
 #include "state/timelines.hpp"
 #include "state/timing.hpp"
 
@@ -30,7 +31,7 @@ void install_colour_buttons(World& world) {
     const Timeline highlight = of(colour, Timeline::tshowb);
     stage.on(Event::create, of(colour, Kind::owb), [=, &world](Actor&) {
       world.record.show_idle[colour] = true;
-      if (colour == Colour::b) add_turn_marker(world, colour);
+      if (colour == kFirstColour) add_turn_marker(world, colour);
     });
     stage.on(Event::tap, of(colour, Kind::owb), [=, &world](Actor& button) {
       world.record.show = digit(colour);

@@ -66,7 +66,7 @@ void throw_pair(World& world, Colour colour, Pair pair) {
 void install_hands(World& world) {
   for (const Colour colour : kColours) {
     world.stage.on(Event::create, of(colour, Kind::ohandb), [=, &world](Actor&) {
-      if (colour != Colour::b) return put_hand_home(world, colour);
+      if (colour != kFirstColour) return put_hand_home(world, colour);
       shake_hand(world, colour);
       begin_first_turn(world);
     });

@@ -6,6 +6,7 @@
 #include "board/hands.hpp"
 #include "board/pairs.hpp"
 #include "board/set_up.hpp"
+#include "state/quirks.hpp"
 #include "state/timelines.hpp"
 
 namespace six {
@@ -23,7 +24,7 @@ void roll_pair(World& world, Actor& button, Colour colour, Pair pair) {
     world.die(die).follow_absolute(paths::numbered(path++), kRollSpeed);
   }
 
-  if (colour == Colour::b && pair == Pair::first) {
+  if (kQuirks[colour].roll_button_moves_hand && pair == Pair::first) {
     open_hand(world, colour);
     world.hand(colour).follow(paths::numbered(paths::kStepUpLeft), kHandJerkSpeed);
   } else {
@@ -36,8 +37,8 @@ void roll_pair(World& world, Actor& button, Colour colour, Pair pair) {
 }  // namespace
 
 void install_roll_buttons(World& world) {
-  world.stage.on(Event::create, Kind::oboutonb, [&](Actor&) {
-    animate_roll_button(world, Colour::b, true);
+  world.stage.on(Event::create, of(kFirstColour, Kind::oboutonb), [&](Actor&) {
+    animate_roll_button(world, kFirstColour, true);
     begin_first_turn(world);
   });
   for (const Colour colour : kColours) {

@@ -4,6 +4,7 @@
 
 #include "assets/images.hpp"
 #include "board/stacks.hpp"
+#include "state/quirks.hpp"
 
 namespace six {
 namespace {
@@ -36,6 +37,10 @@ void install_set_up(World& world) {
                [=, &world](Actor& actor) { world.piece(actor) = Piece::waiting(colour, number); });
     }
   }
+  // Only the first two pairs bounce off the walls: the third rolls less far (`timing::kThrows`)
+  // and so stays on the screen. Only these four clear their flags as the board comes, too; the
+  // third pair's keep the last match's until the first throw clears all six, and nothing reads
+  // them before that but the driver's report.
   for (const Die die : {Die::first, Die::second, Die::third, Die::fourth}) {
     stage.on(Event::create, of(die, Kind::odice1), [=, &world](Actor&) {
       world.record.vdice[die] = kSpent;
@@ -49,11 +54,11 @@ void install_set_up(World& world) {
 
 void begin_first_turn(World& world) {
   Record& record = world.record;
-  record.joueur = throw_code(Colour::b, Pair::first);
+  record.joueur = throw_code(kFirstColour, Pair::first);
   record.vdice.values.fill(kSpent);
   record.td = 0;
   record.die_waits = false;
-  bring_forward(world, Colour::b, depth::kFirstTurn);
+  bring_forward(world, kFirstColour, depth::kFirstTurn);
 }
 
 void hide_absent_colours(World& world) {

@@ -16,6 +16,8 @@ void leave_one_per_stack(World& world, Colour colour, Die die) {
     upper.jouable[die] = false;
     add_pair_badge(world, lower);
   }
+  // Not for die 1: a stack of three has carried its 3 since it formed, and no die of this turn has
+  // moved it yet. Each later die lays another 3 over that one, which only a count of badges shows.
   const Piece& lowest = record.piece(colour, 1);
   if (die != Die::first && all_together(record.oj[colour]) && !lowest.has_captured()) {
     add_triple_badge(world, lowest);

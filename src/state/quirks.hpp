@@ -12,6 +12,9 @@
 
 namespace six {
 
+/// The colour that begins a match. The others follow in the order of `Colour`.
+inline constexpr Colour kFirstColour = Colour::b;
+
 /// The moves whose capture looks ahead from die 3, not die 2: by these dice, of pieces numbered so.
 struct LateLookAhead {
   PerDie<bool> dice{};
@@ -42,12 +45,18 @@ struct Quirks {
   /// A throw by its hand also sets its roll button's animation, as a throw by the button does. No
   /// match puts a roll button on the board, so only a button put there by hand shows it.
   bool hand_sets_roll_button = false;
+
+  /// A first pair from its roll button opens its hand and jerks it up and to the left, as if the
+  /// hand had thrown, where another colour's button plays the rolling sound that the throw then
+  /// plays again. Like the field above, only a button put on the board by hand shows it.
+  bool roll_button_moves_hand = false;
 };
 
 inline constexpr std::array kYellowSwappedPairs{1113, 2123, 2223};
 
 inline constexpr PerColour<Quirks> kQuirks{{{
-    {.late_look_ahead = {.dice = {{false, true, true, true, true, true}}}},
+    {.late_look_ahead = {.dice = {{false, true, true, true, true, true}}},
+     .roll_button_moves_hand = true},
     {.dawdles_off_first_corner = Die::sixth, .sends_hand_out_again = true},
     {.swaps_shows_of = kYellowSwappedPairs,
      .sends_hand_out_again = true,

@@ -112,6 +112,9 @@ class Throw {
       lay_out_pair();
       return open_die(world_, colour_, Die::first);
     }
+    // After a later pair, the pairs before it lie in their places already, and this one stays
+    // where it rolled even if its dice are used; `td` keeps the last turn's number, which nothing
+    // but the driver's report reads before `open_die` sets it again.
     if (pair_ == Pair::first) {
       if (record.jouable[Die::second]) lay_out_pair();
       record.td = 0;

@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-#include "engine/catalogue.hpp"
+#include "game/host.hpp"
 
 namespace six::baked {
 

@@ -6,9 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "assets/images.hpp"
 #include "desktop/decode.hpp"
-#include "engine/viewport.hpp"
 
 namespace six {
 namespace {

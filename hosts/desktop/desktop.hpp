@@ -4,7 +4,7 @@
 #include "desktop/painter.hpp"
 #include "desktop/sdl.hpp"
 #include "desktop/speaker.hpp"
-#include "game/app.hpp"
+#include "game/host.hpp"
 
 namespace six {
 

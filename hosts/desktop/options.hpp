@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "engine/geometry.hpp"
+#include "game/host.hpp"
 
 namespace six {
 

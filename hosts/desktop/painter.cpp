@@ -4,10 +4,6 @@
 #include <cmath>
 #include <vector>
 
-#include "assets/images.hpp"
-#include "assets/screens.hpp"
-#include "engine/viewport.hpp"
-
 namespace six {
 namespace {
 
@@ -111,10 +107,11 @@ std::vector<SDL_Rect> changes(const DrawList& before, const DrawList& after,
 void Painter::prepare(const DrawList& list, Size output) {
   pictures_.begin(Viewport::fit(list.screen, output).scale);
   for (const Sprite& sprite : list.sprites) expect(sprite.image, sprite.frame);
-  // So that an animation finds its next frames decoded. The board's frames are choices, not motion.
+  // So that an animation finds its next frames decoded.
   for (const Sprite& sprite : list.sprites) {
-    for (int ahead = 1; ahead <= kFramesAhead && sprite.image != Image::sbg; ++ahead) {
-      expect(sprite.image, (sprite.frame + ahead) % game_catalogue()[sprite.image].frames);
+    const ImageInfo& image = info(sprite.image);
+    for (int ahead = 1; ahead <= kFramesAhead && !image.frames_are_choices; ++ahead) {
+      expect(sprite.image, (sprite.frame + ahead) % image.frames);
     }
   }
   pictures_.make_room();

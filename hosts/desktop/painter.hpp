@@ -5,7 +5,7 @@
 
 #include "desktop/pictures.hpp"
 #include "desktop/sdl.hpp"
-#include "engine/draw_list.hpp"
+#include "game/host.hpp"
 
 namespace six {
 

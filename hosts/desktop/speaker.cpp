@@ -5,7 +5,6 @@
 #include <map>
 #include <stdexcept>
 
-#include "assets/sounds.hpp"
 #include "desktop/baked.hpp"
 #include "desktop/sdl.hpp"
 

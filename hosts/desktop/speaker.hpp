@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/catalogue.hpp"
+#include "game/host.hpp"
 
 namespace six {
 

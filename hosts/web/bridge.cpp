@@ -5,11 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "assets/images.hpp"
-#include "assets/screens.hpp"
-#include "assets/sounds.hpp"
-#include "engine/viewport.hpp"
-#include "game/app.hpp"
+#include "game/host.hpp"
 
 namespace six {
 namespace {
@@ -39,7 +35,7 @@ class PagePlatform final : public Platform {
 
 val to_script(const Sprite& sprite) {
   val object = val::object();
-  object.set("image", text(kImages[static_cast<std::size_t>(sprite.image)].name));
+  object.set("image", text(info(sprite.image).name));
   object.set("frame", sprite.frame);
   object.set("spot", sprite.spot);
   object.set("scale", sprite.scale);

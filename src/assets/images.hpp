@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/catalogue.hpp"
@@ -42,8 +43,9 @@ inline constexpr auto kImages = [] {
       {squitethegame, "squitethegame"}, {sreplay, "sreplay"}, {srules, "srules"},
       {sicon, "sicon"},
 
-      {sbg, "sbg", 27}, {svelnor, "svelnor"}, {sphone2, "sphone2"}, {scoffee, "scoffee"},
-      {scan, "scan"}, {squit, "squit"}, {swb, "swb"}, {sww, "sww"}, {swy, "swy"}, {swr, "swr"},
+      {.id = sbg, .name = "sbg", .frames = 27, .frames_are_choices = true},
+      {svelnor, "svelnor"}, {sphone2, "sphone2"}, {scoffee, "scoffee"}, {scan, "scan"},
+      {squit, "squit"}, {swb, "swb"}, {sww, "sww"}, {swy, "swy"}, {swr, "swr"},
       {sshowb, "sshowb", 12}, {sshoww, "sshoww", 12}, {sshowy, "sshowy", 12},
       {sshowr, "sshowr", 12}, {sboutonb, "sboutonb", 4}, {sboutonw, "sboutonw", 4},
       {sboutony, "sboutony", 4}, {sboutonr, "sboutonr", 4}, {shand_threw_b, "shand_threw_b", 2},
@@ -67,5 +69,7 @@ inline constexpr auto kImages = [] {
   });
 }();
 // clang-format on
+
+constexpr const ImageInfo& info(Image image) { return kImages[static_cast<std::size_t>(image)]; }
 
 }  // namespace six

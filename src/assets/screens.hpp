@@ -17,6 +17,11 @@ enum class Screen : std::uint8_t {
   // clang-format on
 };
 
+inline constexpr Size kWideScreen{1610, 910};
+inline constexpr Size kNarrowScreen{1190, 910};
+/// The 4:3 screen is the middle of the wide one.
+inline constexpr int kNarrowOffset = (kWideScreen.width - kNarrowScreen.width) / 2;
+
 /// What a host paints round a screen that a window of other proportions leaves, as 0xRRGGBB. The
 /// web build reads it from this line for the page's own styles.
 inline constexpr std::uint32_t kSurround = 0x2b1a10;

@@ -8,14 +8,10 @@
 #include <cstddef>
 
 #include "assets/colour.hpp"
+#include "assets/screens.hpp"
 #include "engine/geometry.hpp"
 
 namespace six {
-
-inline constexpr Size kWideScreen{1610, 910};
-inline constexpr Size kNarrowScreen{1190, 910};
-/// The 4:3 screen is the middle of the wide one.
-inline constexpr int kNarrowOffset = (kWideScreen.width - kNarrowScreen.width) / 2;
 
 inline constexpr double kCell = 70;
 inline constexpr Point kCentre = Box::of(kWideScreen).centre();

@@ -10,8 +10,6 @@ from pathlib import Path
 
 TEMPLATE = """\
 // Written by tools/bake/embed.py.
-#include "assets/images.hpp"
-#include "assets/sounds.hpp"
 #include "desktop/baked.hpp"
 
 asm(R"(

@@ -1,7 +1,7 @@
 import assert from "node:assert/strict";
 import test from "node:test";
 
-import { PHONE, until, visit } from "../../tools/browser/visit.mjs";
+import { PHONE, TABLET, until, visit } from "../../tools/browser/visit.mjs";
 
 const UPRIGHT = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3 };
 
@@ -31,11 +31,15 @@ async function shownAmiss(page) {
   return page.evaluate(keepOrCompare, false);
 }
 
+// On the tablet and the window the picture's edge falls inside a pixel of the device.
 for (const [name, device] of [
-  ["sideways", PHONE],
-  ["upright", UPRIGHT],
+  ["a phone held sideways", PHONE],
+  ["a phone held upright", UPRIGHT],
+  ["a tablet", TABLET],
+  ["a tablet held upright", { ...TABLET, viewport: { width: 768, height: 1024 } }],
+  ["a window", { viewport: { width: 1000, height: 700 }, deviceScaleFactor: 1 }],
 ]) {
-  test(`held ${name}, what is painted where the picture changed is what a whole painting shows`, async (t) => {
+  test(`on ${name}, what is painted where the picture changed is what a whole painting shows`, async (t) => {
     const player = await visit(t, device);
     const { page } = player;
     const { width, height } = device.viewport;

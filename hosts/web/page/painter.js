@@ -115,11 +115,14 @@ export class Painter {
         context.fillRect(left, top, right - left, bottom - top);
     }
 
+    // The picture ends on the whole pixels that it touches: a clip whose edge falls inside a pixel
+    // is smoothed on a canvas in the page but not on one off it, and both paint the same picture.
     const visible = regions.map((region) => within(region, screen)).filter(Boolean);
-    context.transform(scale, 0, 0, scale, x, y);
+    const [left, top, right, bottom] = screen;
     context.beginPath();
-    context.rect(0, 0, picture.screen.width, picture.screen.height);
+    context.rect(left, top, right - left, bottom - top);
     context.clip();
+    context.transform(scale, 0, 0, scale, x, y);
     for (const sprite of picture.sprites.slice(still?.count ?? 0, end)) {
       const pixels = this.#pixelsOf(placement, this.#boxOf(sprite));
       if (visible.some((region) => overlap(region, pixels))) this.#draw(context, sprite);

@@ -9,11 +9,10 @@ from http.server import SimpleHTTPRequestHandler, ThreadingHTTPServer
 from pathlib import Path
 
 USUAL_PORT = 8066
-ANY_PORT = 0
 
 
 class Handler(SimpleHTTPRequestHandler):
-    # Hundreds of small files: keep the connection open, and send each at once.
+    # The page asks for some fifty files: keep the connection open, and send each at once.
     protocol_version = "HTTP/1.1"
     disable_nagle_algorithm = True
 
@@ -29,12 +28,8 @@ class Handler(SimpleHTTPRequestHandler):
         pass
 
 
-def listen(host, folder):
-    handler = functools.partial(Handler, directory=folder)
-    try:
-        return ThreadingHTTPServer((host, USUAL_PORT), handler)
-    except OSError:
-        return ThreadingHTTPServer((host, ANY_PORT), handler)
+def listen(host, port, folder):
+    return ThreadingHTTPServer((host, port), functools.partial(Handler, directory=folder))
 
 
 def lan_address():
@@ -53,11 +48,29 @@ def main():
     parser.add_argument(
         "--lan", action="store_true", help="serve the local network, not only this machine"
     )
+    parser.add_argument(
+        "--port",
+        type=int,
+        help=f"the port, 0 for any free one (by default {USUAL_PORT}, or another if that is taken)",
+    )
     options = parser.parse_args()
     if not options.folder.is_dir():
         parser.error(f"{options.folder} is not a folder")
 
-    with listen("0.0.0.0" if options.lan else "127.0.0.1", options.folder) as server:
+    host = "0.0.0.0" if options.lan else "127.0.0.1"
+    try:
+        server = listen(host, USUAL_PORT if options.port is None else options.port, options.folder)
+    except OSError as error:
+        if options.port is not None:
+            parser.error(f"cannot serve on port {options.port}: {error.strerror}")
+        # Said aloud: a device that opened the usual address would go on talking to what holds it.
+        server = listen(host, 0, options.folder)
+        print(
+            f"Port {USUAL_PORT} is taken, perhaps by an older server that devices would still "
+            f"reach there: serving on port {server.server_port} instead (--port chooses one).",
+            file=sys.stderr,
+        )
+    with server:
         print(f"On this machine, open http://127.0.0.1:{server.server_port}/")
         if options.lan:
             print(f"On a phone or tablet, open http://{lan_address()}:{server.server_port}/")

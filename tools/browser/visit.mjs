@@ -37,9 +37,12 @@ export async function until(what, check) {
   assert.fail(`gave up waiting for ${what}`);
 }
 
-/** Serves the folder above the page, so that every test opens it from a sub-path. */
+/**
+ * Serves the folder above the page, so that every test opens it from a sub-path, on a free port of
+ * its own, so that tests can run side by side.
+ */
 async function serve(t) {
-  const command = [inProject("hosts/web/serve.py"), path.dirname(DIST)];
+  const command = [inProject("hosts/web/serve.py"), path.dirname(DIST), "--port", "0"];
   const server = spawn("python3", command, { stdio: ["ignore", "pipe", "inherit"] });
   t.after(() => server.kill());
   const [greeting] = await once(server.stdout, "data");

@@ -287,6 +287,21 @@ TEST_F(Engine, RestsOnceNothingVisibleStirsAndAnAnimationOfSomeRoundsSettlesOnIt
   EXPECT_FALSE(stage.at_rest());
 }
 
+TEST_F(Engine, RestsOnlyOnceTheLastStepOfAMotionHasBeenDrawnButAtOnceAfterAJump) {
+  static constexpr Path kAcross{{0, 0}, {50, 0}};
+  Actor& ball = stage.create(kBall, {5, 5});
+  age();
+  ball.follow(kAcross, 25);
+  step(2);
+  EXPECT_FALSE(ball.moving());
+  EXPECT_EQ(draw(stage, 0.5).sprites.at(0).spot, (Point{42.5, 5}));
+  EXPECT_FALSE(stage.at_rest()) << "the glide into the end is still to be drawn";
+  step();
+  EXPECT_TRUE(stage.at_rest());
+  ball.put_at({200, 5});
+  EXPECT_TRUE(stage.at_rest());
+}
+
 TEST(Viewport, CentresTheScreenInAPortraitWindow) {
   const Viewport viewport = Viewport::fit({400, 300}, {200, 1000});
   EXPECT_EQ(viewport.to_screen({0, 425}), (Point{0, 0}));

@@ -17,9 +17,18 @@ struct Canvas {
         renderer(SDL_CreateSoftwareRenderer(surface.get())),
         painter(whole_every_time) {}
 
+  /// Returns the pixels painted, each of which it paints once.
   long painted(const DrawList& list) {
+    const std::vector<SDL_Rect> areas = painter.paint(*renderer, list);
     long pixels = 0;
-    for (const SDL_Rect& area : painter.paint(*renderer, list)) pixels += long{area.w} * area.h;
+    for (auto area = areas.begin(); area != areas.end(); ++area) {
+      pixels += long{area->w} * area->h;
+      for (auto other = areas.begin(); other != area; ++other) {
+        EXPECT_EQ(SDL_HasIntersection(&*area, &*other), SDL_FALSE)
+            << area->x << ' ' << area->y << ' ' << area->w << ' ' << area->h << " over " << other->x
+            << ' ' << other->y << ' ' << other->w << ' ' << other->h;
+      }
+    }
     SDL_RenderFlush(renderer.get());
     return pixels;
   }
@@ -90,6 +99,9 @@ TEST(Painter, RepaintsWhatChangedItsPlaceInTheOrderOrMovedByAFractionOfAPixel) {
   const Sprite two{Image::sdice2, 0, {430, 310}};
   const Sprite nudged{Image::sdice2, 0, {430.3, 310.6}};
   const Sprite table{Image::stable, 0, {0, 0}};
+  // The area of `three` overlaps only that of `one`, but their union that of `aside` too.
+  const Sprite aside{Image::sdice1, 0, {500, 240}};
+  const Sprite three{Image::sdice3, 0, {440, 340}};
   struct Case {
     DrawList before;
     DrawList after;
@@ -99,6 +111,7 @@ TEST(Painter, RepaintsWhatChangedItsPlaceInTheOrderOrMovedByAFractionOfAPixel) {
       {{kWideScreen, {table, one, two}}, {kWideScreen, {table, one, nudged}}},
       {{kWideScreen, {table, one, two, two}}, {kWideScreen, {table, two, one}}},
       {{kWideScreen, {table, one}}, {kNarrowScreen, {table, one}}},
+      {{kWideScreen, {table, aside, one}}, {kWideScreen, {table, three}}},
   };
   for (const Case& c : cases) {
     Canvas changes(kWindow, false);

@@ -10,7 +10,8 @@ namespace six {
 
 /// Every kind of actor. Families stand together, by number or in the order b, w, y, r.
 /// Some are spares that nothing creates: `oalarm`, `opunch` and the parts of the menu panels.
-/// A few names break the pattern and keep their spelling, since scripts know them by it:
+/// A few names break the pattern. They keep their spelling, as every name does, since the driver
+/// reports each actor under its name:
 /// - `oratio` reads the display's shape as the game opens; `ologoversjeu` is the logo, and
 ///   `ologoversjeu43` the 4:3 one.
 /// - `opub15`, `opub` and `opub2` are the panels that build the level menu, the players menu and

@@ -14,7 +14,8 @@ enum class Level : std::uint8_t { easy = 1, normal = 2, war = 3 };
 
 /// A prototype turn has its own dice and counters, apart from those of real play.
 struct PrototypeTurn {
-  int vdice1 = 0;  ///< Set by whoever starts it.
+  // Its two faces, set by whoever starts it.
+  int vdice1 = 0;
   int vdice2 = 0;
   int test = 0;   ///< The number of the step under way.
   int test2 = 0;  ///< The steps to take.
@@ -23,23 +24,23 @@ struct PrototypeTurn {
 /// Everything the game knows, apart from what is on the stage. It outlives every screen.
 struct Record {
   // The layout, picked once at start-up.
-  int width = 0;  ///< Of the display.
-  int height = 0;
-  double ratio = 0;
-  int origine = 0;  ///< Taken off every x: 0 in the wide layout, 210 in the 4:3 one.
+  int width = 0;     ///< The display's, as the game opened.
+  int height = 0;    ///< The same.
+  double ratio = 0;  ///< `width` over `height`, which picks the layout.
+  int origine = 0;   ///< Taken off every x: 0 in the wide layout, 210 in the 4:3 one.
 
   // The choices of the menus.
-  int quit = 0;  ///< 0: a board that is left is not kept. It never holds anything else.
-  Level niveau = Level::normal;
-  int niveaubackgrnd = 0;  ///< The level's first frame among the boards.
-  int backgrnd = 1;        ///< The board's theme, 1..9.
-  int pieces = 1;          ///< The piece style, 1..3.
-  int piecesmulti = 0;     ///< The style's first frame among the share markers.
-  PerColour<int> play1{};  ///< `play` at the start of a match.
-  int nbjoueurs2 = 0;      ///< `nbjoueurs` at the start of a match.
+  int quit = 0;                  ///< Set to 0 as Play is tapped; only the driver's report reads it.
+  Level niveau = Level::normal;  ///< Chosen in the level menu.
+  int niveaubackgrnd = 0;        ///< The level's first frame among the boards.
+  int backgrnd = 1;              ///< The board's theme, 1..9.
+  int pieces = 1;                ///< The piece style, 1..3.
+  int piecesmulti = 0;           ///< The style's first frame among the share markers.
+  PerColour<int> play1{};        ///< `play` at the start of a match.
+  int nbjoueurs2 = 0;            ///< `nbjoueurs` at the start of a match.
 
   // The match.
-  PerColour<Team> oj{};
+  PerColour<Team> oj{};             ///< Each colour's pieces, whether it plays or not.
   PerColour<int> play{};            ///< Pieces still racing; 0 for a colour that does not play.
   int nbjoueurs = 0;                ///< Colours still racing, less one: 0 ends the match.
   int gagnant = 0;                  ///< What `nbjoueurs` is while exactly one colour has finished.
@@ -68,7 +69,7 @@ struct Record {
   int multiii = 0;  ///< Squares walked.
   int test = 0;     ///< The number of the step under way.
 
-  PerColour<PrototypeTurn> prototype{};
+  PerColour<PrototypeTurn> prototype{};  ///< Each colour's trial turn.
 
   constexpr bool wide() const { return origine == 0; }
   /// A spot of the wide layout, in this layout.

@@ -8,7 +8,8 @@
 
 namespace six {
 
-/// `sbg` has a frame for each theme on each level: normal, easy, war.
+/// `sbg` has a frame for each theme on each level: normal, easy, war. A match shows one, and each
+/// is a whole screen, dear to decode, so its row marks them as choices.
 inline constexpr int kThemeCount = 9;
 /// `smulti` has a frame for each mix of colours in each piece style.
 inline constexpr int kMixCount = 12;

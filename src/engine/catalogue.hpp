@@ -47,8 +47,8 @@ struct ImageInfo {
   Image id;
   std::string_view name;
   int frames = 1;
-  /// A sprite shows one of its frames and never steps through them, so a host need not have the
-  /// next ones ready. Marked where they would cost much to make ready: on the whole boards.
+  /// A sprite shows one of its frames and never steps through them, so a host need not make the
+  /// next ones ready ahead of need.
   bool frames_are_choices = false;
 };
 

@@ -34,3 +34,12 @@ add_custom_command(
   VERBATIM)
 
 add_custom_target(baked DEPENDS "${BAKED_IMAGES}" "${BAKED_SOUNDS}")
+
+# The hosts play the sounds at the rate at which they are made.
+set(dsp "${PROJECT_SOURCE_DIR}/sound/dsp.py")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${dsp}")
+file(STRINGS "${dsp}" rate REGEX "^RATE = ")
+if(NOT rate MATCHES "^RATE = ([1-9][0-9]*)$")
+  message(FATAL_ERROR "${dsp} gives no RATE in samples a second")
+endif()
+set(SAMPLE_RATE "${CMAKE_MATCH_1}")

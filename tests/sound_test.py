@@ -1,6 +1,6 @@
 """Checks the baked sounds as a player gets them, after decoding.
 
-Usage: python3 tests/sound_test.py BAKED_DIR (needs sox, and nothing beyond Python's own library)
+Usage: python3 tests/sound_test.py BAKED_DIR (needs sox, and what the sounds are baked with)
 """
 
 import functools
@@ -14,7 +14,9 @@ import unittest
 from array import array
 from pathlib import Path
 
-RATE = 44100
+sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
+from sound.dsp import RATE  # noqa: E402 (as the sounds were baked)
+
 FRAME = 0.01
 LAUGHS = ["laugh"] + [f"laugh{number}" for number in range(2, 13)]
 IMPACTS = ["boing", "kick", "gun", "slap", "punch", "sdoorhit"]

@@ -16,7 +16,7 @@ namespace six {
 namespace {
 
 constexpr const char* kLibrary = "libSDL2_mixer-2.0.so.0";
-constexpr int kSampleRate = 44100;
+constexpr int kSampleRate = DOUBLE_SIX_SAMPLE_RATE;  ///< As the sounds were baked.
 constexpr int kBufferSamples = 1024;
 /// Enough for three capture shows, a walk and applause at once.
 constexpr int kVoices = 24;

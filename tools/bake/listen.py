@@ -9,7 +9,10 @@ from pathlib import Path
 import numpy as np
 from PIL import Image, ImageDraw, ImageOps
 
-RATE = 44100
+# The repository goes first, or "sound" would mean the baker beside this script.
+sys.path.insert(0, str(Path(__file__).resolve().parents[2]))
+from sound.dsp import RATE  # noqa: E402 (as the sounds were baked)
+
 WIDTH, WAVE_HEIGHT, SPECTRUM_HEIGHT, GAP, COLUMNS = 640, 70, 250, 14, 3
 TOP_HERTZ, RANGE_DB = 8000, 65
 

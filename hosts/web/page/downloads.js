@@ -1,6 +1,6 @@
 // Each kind of file, from its address to something ready for use.
 
-const SAMPLE_RATE = 44100;
+const SAMPLE_RATE = Number(document.documentElement.dataset.sampleRate);
 
 /** The logo's sheet: the page asks for it before any script has come. */
 const askedEarly = window.askedEarly ?? new Map();

@@ -10,8 +10,21 @@ from pathlib import Path
 from PIL import Image
 
 DRIVER = sys.argv.pop(1)
+
+
+def drive(*commands):
+    done = subprocess.run(
+        [DRIVER, "--display", "narrow", "--clock", "5,6,7"],
+        input="".join(f"{command}\n" for command in commands),
+        stdout=subprocess.PIPE,
+        text=True,
+        check=True,
+    )
+    return [json.loads(line) for line in done.stdout.splitlines()]
+
+
 # What has just come up ignores presses for this long.
-LOOK = "step 9"
+LOOK = f"step {drive('step 0')[0]['deaf_steps']}"
 TO_BOARD = [
     "step 60",
     "tap 595 665",
@@ -24,17 +37,6 @@ TO_BOARD = [
     LOOK,
     "tap 262 380",
 ]
-
-
-def drive(*commands):
-    done = subprocess.run(
-        [DRIVER, "--display", "1024x768", "--clock", "5,6,7"],
-        input="".join(f"{command}\n" for command in commands),
-        stdout=subprocess.PIPE,
-        text=True,
-        check=True,
-    )
-    return [json.loads(line) for line in done.stdout.splitlines()]
 
 
 class Driver(unittest.TestCase):

@@ -1,6 +1,7 @@
 """The real program in a real window, clicked with real pointer events. What it shows is compared
 with what the driver paints for the same taps. Usage: xvfb-run window_test.py PROGRAM DRIVER"""
 
+import json
 import os
 import subprocess
 import sys
@@ -11,12 +12,12 @@ import unittest
 from PIL import Image, ImageChops, ImageGrab, ImageStat
 
 PROGRAM, DRIVER = sys.argv.pop(1), sys.argv.pop(1)
-WIDE, NARROW = (1610, 910), (1190, 910)
 THUMBNAIL = (64, 48)
 PATIENCE = 60
 FIND_WINDOW = ("search", "--sync", "--onlyvisible", "--name", "Double Six")
-# What has just come up ignores presses for 9 steps; a person looks at it longer than that.
-LOOK, LOOK_SECONDS = "step 9", 0.5
+# What has just come up ignores presses for its first steps; a person looks at it longer than that.
+REPORT = subprocess.run([DRIVER], input="step 0", stdout=subprocess.PIPE, text=True, check=True)
+LOOK, LOOK_SECONDS = f"step {json.loads(REPORT.stdout)['deaf_steps']}", 0.5
 
 
 def xdotool(*arguments):
@@ -27,8 +28,9 @@ def xdotool(*arguments):
 
 
 class Window:
-    def __init__(self, test, size, screen, **environment):
-        self.test, self.size, self.screen = test, size, screen
+    def __init__(self, test, size, **environment):
+        self.test, self.size = test, size
+        self.screen = None  # its size, as the driver paints it
         self.geometry = "{}x{}".format(*size)
         self.program = subprocess.Popen(
             [PROGRAM, "--window", self.geometry],
@@ -77,6 +79,7 @@ class Window:
                 check=True,
             )
             expected = Image.open(file.name).convert("RGB")
+        self.screen = expected.size
         left, top, scale = self._find()
         box = (left, top, left + self.screen[0] * scale, top + self.screen[1] * scale)
         shown = ImageGrab.grab(xdisplay=os.environ["DISPLAY"]).crop(box).convert("RGB")
@@ -107,9 +110,7 @@ class Program(unittest.TestCase):
 
     def test_smallest_window_leads_to_the_board_where_the_dice_are_heard(self):
         audio = self.enterContext(tempfile.NamedTemporaryFile())
-        window = Window(
-            self, (320, 180), WIDE, SDL_AUDIODRIVER="disk", SDL_DISKAUDIOFILE=audio.name
-        )
+        window = Window(self, (320, 180), SDL_AUDIODRIVER="disk", SDL_DISKAUDIOFILE=audio.name)
         place = window.place()
         self.assertEqual((place["WIDTH"], place["HEIGHT"]), (640, 360), "the window is too small")
         hints = subprocess.run(
@@ -126,7 +127,7 @@ class Program(unittest.TestCase):
         window.wait_until(lambda: any(audio.read()), "the hand shakes in silence")
 
     def test_resized_portrait_window_plays_without_an_audio_device_and_quits(self):
-        window = Window(self, (640, 800), NARROW, SDL_AUDIODRIVER="none")
+        window = Window(self, (640, 800), SDL_AUDIODRIVER="none")
         window.resize(900, 400)
         self.click_through_to_the_board(
             window, [(595, 665), (985, 315), (205, 315), (998, 350), (936, 380)]

@@ -9,13 +9,12 @@ from pathlib import Path
 
 from PIL import Image
 
-from sheets import BOARDS, LEVELS, NARROW, WIDE, Game
+from sheets import BOARDS, LEVELS, NARROW, WIDE, Game  # which puts the bakers on the path
+from art import QUALITY  # as the game's own pictures
 
 DOCS = Path(__file__).resolve().parents[1] / "docs"
 BOARD_SCALE = 0.8
 SCREEN_HEIGHT = 414
-GUN = 3  # the number of the gun among a first victim's attacks
-QUALITY = 80
 
 
 def board():
@@ -49,7 +48,9 @@ def capture():
     game.throw(6, 5)
     game.choose(*["ojy1"] * 5)
     game.until(lambda: game.actor("ojb1")["timeline"] == 0)
-    game.do(f"draws {GUN}")
+    # The number that draws the gun for a first victim.
+    gun = game.state["attack_props"][0].index("ogun") + 1
+    game.do(f"draws {gun}")
     game.until(lambda: game.actor("ogun"))
     game.do("step 4")
     return game.shot()

@@ -6,20 +6,22 @@ import argparse
 import itertools
 import json
 import subprocess
+import sys
 import tempfile
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
 from PIL import Image
 
+sys.path.insert(0, str(Path(__file__).resolve().parent / "bake"))
+from art import COLOURS  # noqa: E402 (the colours that the art is baked in, in turn order)
+
 DRIVER = Path(__file__).resolve().parents[1] / "build" / "release" / "double-six-driver"
-WIDE, NARROW = "1920x1080", "1024x768"
+WIDE, NARROW = "wide", "narrow"  # displays that the driver knows by name
 LEVELS = ["o01facile", "o02normal", "o03guerre"]
 BOARDS = ["oclair", "osombre", "o2clair", "o2sombre", "o05", "o06", "o07", "o08", "o09"]
-COLOURS = "bwyr"
 SHOWS = [0, 1]  # the timelines of a first and a second victim
 STRIPS_PER_PAGE = 6
-LOOK = "step 9"  # What has just come up ignores presses for this long.
 
 
 class Game:
@@ -28,6 +30,8 @@ class Game:
             [DRIVER, "--display", display], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True
         )
         self.do("step 0")
+        # What has just come up ignores presses for this long.
+        self.look = f"step {self.state['deaf_steps']}"
 
     def do(self, command):
         print(command, file=self._driver.stdin, flush=True)
@@ -41,7 +45,7 @@ class Game:
     def tap(self, *kinds):
         """Looks before each tap, as a person would."""
         for kind in kinds:
-            self.do(LOOK)
+            self.do(self.look)
             self.do("tap {x} {y}".format(**self.actor(kind)))
 
     def shot(self):

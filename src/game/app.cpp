@@ -7,12 +7,6 @@
 #include "engine/viewport.hpp"
 
 namespace six {
-namespace {
-
-/// A slow device may take a few steps for each picture; any more is a stall.
-constexpr double kMostStepsAtOnce = 4;
-
-}  // namespace
 
 App::App(Platform& platform, Settings settings) : game_(platform, adverts_, std::move(settings)) {}
 

@@ -14,6 +14,9 @@ Settings built_in_settings();
 /// time, and paints `picture()`; it decides nothing.
 class App {
  public:
+  /// A slow device may take a few steps for each picture; any more is a stall.
+  static constexpr double kMostStepsAtOnce = 4;
+
   explicit App(Platform& platform, Settings settings = built_in_settings());
 
   /// A finger or the mouse went down at a point of a window of that size.

@@ -9,7 +9,8 @@ The page's catalogue, art/pictures.json, gives the sheets in the order to fetch 
 as [sheet, x, y, width, height, left, top, width, height] (where the picture is on its sheet, then
 where it goes relative to the sprite's spot), and for each frame of each image the numbers of its
 layers in that list. Frames share most of their layers, so that the catalogue, wanted before the
-logo can be shown, is less than half as long as with each frame's layers written out.
+logo can be shown, is less than half as long as with each frame's layers written out. It also
+gives the pace of the game's steps, which the scripts that drive the page go by.
 
 What the logo waits for and is not compressed already, the game's code and the catalogue, also
 travels gzipped, since the page is a plain folder and no server can be counted on to compress
@@ -26,12 +27,12 @@ from pathlib import Path
 
 from PIL import Image
 
+from art import QUALITY  # as each picture was baked
 from files import whole
 
 ICON_SIZE = (180, 180)  # what a phone's home screen asks for
 SHEET_SIDE = 2048  # a sheet is decoded whole, when the first picture on it is drawn
 GAP = 8  # clear pixels round each picture, so that filtering never reaches a neighbour
-QUALITY = 80  # as each picture was baked
 # Images whose detail a second encoding at QUALITY would blur, and the quality of their own sheets.
 SHARPER = {"sboards": 90}  # a whole board in a button's window
 GROUPS = ("opening", "menus", "match", "later")
@@ -155,6 +156,7 @@ def pack(images, plan, baked, folder):
         "images": numbered,
         "board": plan["board"],
         "sounds": plan["match_sounds"],
+        "steps": plan["steps"],
     }
 
 

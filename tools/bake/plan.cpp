@@ -1,6 +1,7 @@
 // Plays the real game and prints, as JSON, the images and sounds that each part of it shows, so
 // that the page fetches them in that order: the logo and the main menu, the other menus, and the
-// first turns of a match until its first capture. Whatever is not named comes later.
+// first turns of a match until its first capture. Whatever is not named comes later. It also
+// gives the pace of the game's steps, for the scripts that drive the page.
 #include <algorithm>
 #include <cstdio>
 #include <set>
@@ -12,6 +13,8 @@
 #include "assets/screens.hpp"
 #include "capture/attacks.hpp"
 #include "engine/draw_list.hpp"
+#include "engine/stage.hpp"
+#include "game/app.hpp"
 #include "script/simulation.hpp"
 #include "state/timing.hpp"
 
@@ -142,6 +145,8 @@ int main() {
   for (const std::string_view name : plan.menus) before.insert(name);
   print("match", plan.match, before);
   print("match_sounds", plan.match_sounds);
+  std::printf(" \"steps\": {\"per_second\": %d, \"deaf_to_presses\": %d, \"most_at_once\": %g},\n",
+              kStepsPerSecond, kStepsDeafToPresses, App::kMostStepsAtOnce);
   const Image board = game_catalogue()[Kind::obg].look->image;
   std::printf(" \"board\": \"%.*s\"\n}\n", static_cast<int>(name_of(board).size()),
               name_of(board).data());

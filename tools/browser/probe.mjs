@@ -216,17 +216,24 @@ export function installProbe(pictures) {
     for (const restore of originals.splice(0)) restore();
   };
 
-  // What has just come up ignores presses for 9 of the game's steps, 300 ms. A frame runs 4 steps
-  // at most, and none at all after the game has rested, so this waits for frames as well as time.
+  // What has just come up ignores presses for its first few steps. A frame runs a few steps at
+  // most, and none at all after the game has rested, so this waits for frames as well as time.
+  const { per_second: perSecond, deaf_to_presses: deaf, most_at_once: most } = pictures.steps;
+  // A slow frame's steps, short of the most; and a look's, in whole frames of the most.
+  const [slow, enough] = [most - 0.25, Math.ceil(deaf / most) * most];
   const sleep = (milliseconds) => new Promise((resolve) => setTimeout(resolve, milliseconds));
   probe.look = async () => {
     if (taken) {
-      for (let frame = 0; frame < 3; frame++) await probe.frame(125);
+      for (let frame = 0; frame < Math.ceil(deaf / slow); frame++) {
+        await probe.frame((1000 * slow) / perSecond);
+      }
       return;
     }
     const [start, first] = [performance.now(), given];
     for (let idle = 0; idle < 3;) {
-      if (performance.now() - start >= 400 && given - first >= 12) return;
+      if (performance.now() - start >= (1000 * enough) / perSecond && given - first >= enough) {
+        return;
+      }
       const before = given;
       await sleep(20);
       // A game at rest asks for no frames, and it rests only once everything on it hears presses.

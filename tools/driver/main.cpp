@@ -119,11 +119,15 @@ void drive(const std::vector<std::string>& arguments) {
   for (std::size_t i = 0; i < arguments.size(); i += 2) {
     const bool has_value = i + 1 < arguments.size();
     if (has_value && arguments[i] == "--display") {
-      display = parse_size(arguments[i + 1]);
+      const std::string& value = arguments[i + 1];
+      display = value == "wide"     ? kWideDisplay
+                : value == "narrow" ? kNarrowDisplay
+                                    : parse_size(value);
     } else if (has_value && arguments[i] == "--clock") {
       clock = parse_clock(arguments[i + 1]);
     } else {
-      throw UsageError("the options are --display WxH and --clock SECOND,MINUTE,MONTH");
+      throw UsageError(
+          "the options are --display WxH, wide or narrow, and --clock SECOND,MINUTE,MONTH");
     }
   }
 

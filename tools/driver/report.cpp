@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <span>
 
 #include "capture/attacks.hpp"
 
@@ -73,6 +74,13 @@ Json describe(World& world, const Actor& actor) {
   return json;
 }
 
+/// The props of a show's attacks, in the order in which its draw numbers them from 1.
+Json props(const ScriptedGame& game, std::span<const Attack> attacks) {
+  Json list = Json::array();
+  for (const Attack& attack : attacks) list.push_back(game.stage.catalogue()[attack.prop].name);
+  return list;
+}
+
 }  // namespace
 
 Json report(ScriptedGame& game) {
@@ -91,6 +99,9 @@ Json report(ScriptedGame& game) {
       {"looping", std::move(looping)},
       {"attacks",
        numbers(std::array{kLongAttacks.size(), kShortAttacks.size(), kShortAttacks.size()})},
+      {"attack_props", Json::array({props(game, kLongAttacks), props(game, kShortAttacks),
+                                    props(game, kShortAttacks)})},
+      {"deaf_steps", kStepsDeafToPresses},
   };
 }
 

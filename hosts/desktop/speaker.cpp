@@ -8,14 +8,9 @@
 #include "desktop/baked.hpp"
 #include "desktop/sdl.hpp"
 
-// SDL_mixer is loaded after the first picture. Linked in, its many music libraries would add a
-// tenth to the time from launch to logo.
-#define MIXER(function) find<decltype(function)>(#function)
-
 namespace six {
 namespace {
 
-constexpr const char* kLibrary = "libSDL2_mixer-2.0.so.0";
 constexpr int kSampleRate = DOUBLE_SIX_SAMPLE_RATE;  ///< As the sounds were baked.
 constexpr int kBufferSamples = 1024;
 /// Enough for three capture shows, a walk and applause at once.
@@ -28,36 +23,28 @@ constexpr int kAnyVoice = -1;
 class Speaker::Mixer {
  public:
   Mixer() {
-    if (MIXER(Mix_OpenAudio)(kSampleRate, MIX_DEFAULT_FORMAT, 1, kBufferSamples) != 0) {
+    if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 1, kBufferSamples) != 0) {
       sdl::fail("open an audio device");
     }
-    MIXER(Mix_AllocateChannels)(kVoices);
+    Mix_AllocateChannels(kVoices);
     for (const SoundInfo& sound : kSounds) {
-      chunks_[sound.id] = MIXER(Mix_LoadWAV_RW)(sdl::reader(baked::sound(sound.id)), 1);
+      chunks_[sound.id] = Mix_LoadWAV_RW(sdl::reader(baked::sound(sound.id)), 1);
     }
   }
 
   ~Mixer() {
-    for (const auto& [sound, chunk] : chunks_) MIXER(Mix_FreeChunk)(chunk);
-    MIXER(Mix_CloseAudio)();
+    for (const auto& [sound, chunk] : chunks_) Mix_FreeChunk(chunk);
+    Mix_CloseAudio();
   }
 
   void start(Sound sound, int repeats) {
-    const int voice = MIXER(Mix_PlayChannel)(kAnyVoice, chunks_.at(sound), repeats);
-    if (voice >= 0) MIXER(Mix_GroupChannel)(voice, static_cast<int>(sound));
+    const int voice = Mix_PlayChannel(kAnyVoice, chunks_.at(sound), repeats);
+    if (voice >= 0) Mix_GroupChannel(voice, static_cast<int>(sound));
   }
 
-  void stop(Sound sound) { MIXER(Mix_HaltGroup)(static_cast<int>(sound)); }
+  static void stop(Sound sound) { Mix_HaltGroup(static_cast<int>(sound)); }
 
  private:
-  template <class Function>
-  Function* find(const char* name) const {
-    return reinterpret_cast<Function*>(
-        sdl::made(SDL_LoadFunction(library_, name), "use SDL_mixer"));
-  }
-
-  void* library_ =
-      sdl::made(SDL_LoadObject(kLibrary), "load SDL_mixer");  ///< Stays until the exit.
   std::map<Sound, Mix_Chunk*> chunks_;
 };
 
@@ -73,7 +60,7 @@ void Speaker::open() {
 }
 
 void Speaker::stop(Sound sound) {
-  if (mixer_) mixer_->stop(sound);
+  if (mixer_) Mixer::stop(sound);
 }
 
 void Speaker::start(Sound sound, int repeats) {

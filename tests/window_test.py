@@ -12,6 +12,8 @@ import unittest
 from PIL import Image, ImageChops, ImageGrab, ImageStat
 
 PROGRAM, DRIVER = sys.argv.pop(1), sys.argv.pop(1)
+# Xvfb's, as the test's command sets it, and the window that the game opens on it by itself.
+SCREEN, WINDOWED = (1280, 1024), (1087, 614)
 THUMBNAIL = (64, 48)
 PATIENCE = 60
 FIND_WINDOW = ("search", "--sync", "--onlyvisible", "--name", "Double Six")
@@ -27,13 +29,32 @@ def xdotool(*arguments):
     ).stdout
 
 
+def xprop(*arguments):
+    return subprocess.run(
+        ["xprop", *map(str, arguments)], stdout=subprocess.PIPE, text=True, check=True
+    ).stdout
+
+
+def window_place():
+    """The window's id, place and size. SDL may replace its first window. Unlike xdotool's,
+    xwininfo's place is right inside a window manager's frame too."""
+    window = int(xdotool(*FIND_WINDOW).split()[0])
+    lines = subprocess.run(
+        ["xwininfo", "-id", str(window)], stdout=subprocess.PIPE, text=True, check=True
+    ).stdout.splitlines()
+    info = dict(line.strip().split(": ", 1) for line in lines if ": " in line)
+    fields = {"X": "Absolute upper-left X", "Y": "Absolute upper-left Y"}
+    fields |= {"WIDTH": "Width", "HEIGHT": "Height"}
+    return {"WINDOW": window} | {name: int(info[field]) for name, field in fields.items()}
+
+
 class Window:
-    def __init__(self, test, size, **environment):
+    def __init__(self, test, size, options=None, **environment):
         self.test, self.size = test, size
         self.screen = None  # its size, as the driver paints it
         self.geometry = "{}x{}".format(*size)
         self.program = subprocess.Popen(
-            [PROGRAM, "--window", self.geometry],
+            [PROGRAM, *(options or ["--window", self.geometry])],
             env=os.environ | {"SDL_VIDEODRIVER": "x11"} | environment,
         )
         test.addCleanup(self.program.wait)
@@ -43,9 +64,7 @@ class Window:
         time.sleep(2)  # The advert card loads a moment after the menu shows.
 
     def place(self):
-        """The window's id, place and size. SDL may replace its first window."""
-        lines = xdotool(*FIND_WINDOW, "getwindowgeometry", "--shell")
-        return {name: int(value) for name, value in (line.split("=") for line in lines.split())}
+        return window_place()
 
     def _find(self):
         """Where the game's screen is on the display, and its scale."""
@@ -54,6 +73,10 @@ class Window:
         left = place["X"] + (place["WIDTH"] - self.screen[0] * scale) / 2
         top = place["Y"] + (place["HEIGHT"] - self.screen[1] * scale) / 2
         return left, top, scale
+
+    def size_shown(self):
+        place = self.place()
+        return place["WIDTH"], place["HEIGHT"]
 
     def resize(self, width, height):
         xdotool(*FIND_WINDOW, "windowsize", "--sync", width, height)
@@ -113,12 +136,7 @@ class Program(unittest.TestCase):
         window = Window(self, (320, 180), SDL_AUDIODRIVER="disk", SDL_DISKAUDIOFILE=audio.name)
         place = window.place()
         self.assertEqual((place["WIDTH"], place["HEIGHT"]), (640, 360), "the window is too small")
-        hints = subprocess.run(
-            ["xprop", "-id", str(place["WINDOW"]), "WM_NORMAL_HINTS"],
-            stdout=subprocess.PIPE,
-            text=True,
-            check=True,
-        ).stdout
+        hints = xprop("-id", place["WINDOW"], "WM_NORMAL_HINTS")
         self.assertIn("minimum size: 640 by 360", hints, "it may be made smaller")
         self.assertFalse(any(audio.read()), "the main menu makes a noise")
         self.click_through_to_the_board(
@@ -137,6 +155,32 @@ class Program(unittest.TestCase):
             window.wait_for_the_drivers_picture()
         window.click(240, 600)
         self.assertEqual(window.program.wait(PATIENCE), 0)
+
+    def test_f11_leaves_full_screen_for_a_window_and_goes_back(self):
+        # Only a window manager puts a window in full screen, and one already there when it opens.
+        manager = subprocess.Popen(
+            ["openbox"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL
+        )
+        self.addCleanup(manager.wait)
+        self.addCleanup(manager.kill)
+        deadline = time.monotonic() + PATIENCE
+        while "window id" not in xprop("-root", "_NET_SUPPORTING_WM_CHECK"):
+            self.assertLess(time.monotonic(), deadline, "no window manager comes")
+            time.sleep(0.1)
+        window = Window(self, SCREEN, ["--fullscreen"], SDL_AUDIODRIVER="none")
+        for size in [WINDOWED, SCREEN]:
+            xdotool(*FIND_WINDOW, "windowactivate", "--sync", "key", "F11")
+            window.wait_until(lambda: window.size_shown() == size, f"F11 does not give {size}")
+            window.wait_for_the_drivers_picture()
+
+    def test_window_larger_than_the_screen_is_fitted_to_it(self):
+        window = subprocess.Popen(
+            [PROGRAM, "--window", "10000x10000"], env=os.environ | {"SDL_AUDIODRIVER": "none"}
+        )
+        self.addCleanup(window.wait)
+        self.addCleanup(window.kill)
+        shown = window_place()
+        self.assertEqual((shown["WIDTH"], shown["HEIGHT"]), (SCREEN[1], SCREEN[1]))
 
     def test_bad_input_gets_one_line(self):
         no_display = os.environ | {"DISPLAY": "", "SDL_VIDEODRIVER": "x11"}

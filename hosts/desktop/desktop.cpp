@@ -7,44 +7,30 @@
 #include <utility>
 
 #include "desktop/decode.hpp"
+#include "desktop/window_size.hpp"
 
 namespace six {
 namespace {
 
 constexpr const char* kTitle = "Double Six";
-constexpr double kShareOfDesktop = 0.85;
-/// More than any display shows, and no more than graphics drivers manage.
-constexpr Size kLargestWindow{8192, 8192};
-/// Either layout fits it at about two fifths of its size, where the smallest things to tap, the
-/// pieces, are still 28 pixels across, and the faces of the dice can be read.
-constexpr Size kSmallestWindow{640, 360};
 constexpr int kUsualRefreshRate = 60;
 constexpr int kMillisecondsPerSecond = 1000;
 /// The window's icon is its picture at half the size.
 constexpr double kIconScale = 0.5;
 
-Size shrunk_to_fit(Size size, Size room, double share = 1) {
-  const double scale = std::min(Viewport::fit(size, room).scale * share, 1.0);
-  return {std::max(static_cast<int>(size.width * scale), 1),
-          std::max(static_cast<int>(size.height * scale), 1)};
-}
-
-Size at_least(Size size, Size least) {
-  return {std::max(size.width, least.width), std::max(size.height, least.height)};
-}
-
-Size first_window_size(const Options& options) {
-  SDL_Rect desktop{0, 0, kWideScreen.width, kWideScreen.height};
-  SDL_GetDisplayBounds(0, &desktop);
-  if (options.fullscreen) return {desktop.w, desktop.h};
-  const Size size = options.window
-                        ? shrunk_to_fit(*options.window, kLargestWindow)
-                        : shrunk_to_fit(kWideScreen, {desktop.w, desktop.h}, kShareOfDesktop);
-  return at_least(size, kSmallestWindow);
+Size usable_area() {
+  SDL_Rect usable{0, 0, kWideScreen.width, kWideScreen.height};
+  SDL_GetDisplayUsableBounds(0, &usable);
+  return {usable.w, usable.h};
 }
 
 SDL_Window* open_window(const Options& options) {
-  const Size size = first_window_size(options);
+  SDL_Rect screen{0, 0, kWideScreen.width, kWideScreen.height};
+  SDL_GetDisplayBounds(0, &screen);
+  // Full screen opens at the screen's size, which the layout is picked for, whatever the window
+  // manager makes of the request.
+  const Size size = options.fullscreen ? Size{screen.w, screen.h}
+                                       : first_window_size(options.window, usable_area());
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   return sdl::made(SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -72,6 +58,8 @@ Desktop::Video::Video() {
 
 Desktop::Desktop(const Options& options)
     : window_(open_window(options)),
+      windowed_(options.fullscreen ? std::optional(first_window_size(options.window, usable_area()))
+                                   : std::nullopt),
       // Elsewhere each picture goes to the graphics driver whole, so it is painted whole.
       painter_(!video_.takes_areas || SDL_getenv("DOUBLE_SIX_FULL_REPAINT") != nullptr),
       app_(*this) {
@@ -149,7 +137,9 @@ void Desktop::handle(const SDL_Event& event) {
       app_.release();
       break;
     case SDL_KEYDOWN:
-      if (event.key.keysym.sym == SDLK_LEFT && event.key.repeat == 0) app_.press_left_key();
+      if (event.key.repeat != 0) break;
+      if (event.key.keysym.sym == SDLK_LEFT) app_.press_left_key();
+      if (event.key.keysym.sym == SDLK_F11) toggle_full_screen();
       break;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
@@ -163,6 +153,15 @@ void Desktop::handle(const SDL_Event& event) {
     default:
       break;
   }
+}
+
+void Desktop::toggle_full_screen() {
+  const bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+  SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  if (!full || !windowed_) return;
+  SDL_SetWindowSize(window_.get(), windowed_->width, windowed_->height);
+  SDL_SetWindowPosition(window_.get(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  windowed_.reset();
 }
 
 void Desktop::paint_if_changed() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "desktop/options.hpp"
 #include "desktop/painter.hpp"
 #include "desktop/sdl.hpp"
@@ -35,11 +37,15 @@ class Desktop final : private Platform {
   void show_message(std::string_view text) override;
 
   void handle(const SDL_Event& event);
+  void toggle_full_screen();
   void paint_if_changed();
   int milliseconds_per_frame() const;
 
   Video video_;
   sdl::Window window_;
+  /// Of a window that opened in full screen, and so has no size of its own: the one that F11 first
+  /// leaves full screen for.
+  std::optional<Size> windowed_;
   sdl::Renderer renderer_;
   Painter painter_;
   Speaker speaker_;

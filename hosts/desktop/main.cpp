@@ -13,17 +13,6 @@ constexpr int kFailure = 1;
 constexpr int kBadUsage = 2;
 constexpr int kLargeBlockBytes = 256 << 10;
 
-constexpr const char* kHelp = R"(Usage: double-six [OPTION]...
-A dice race for two to four people round one screen.
-
-  --window WxH   open a window of that size, such as 1280x720, and at least 640x360
-  --fullscreen   fill the display
-  --help         show this text
-  --version      show the version and the credits
-
-A window at least 1.75 times as wide as it is high gets the wide layout, any other the 4:3 one.
-)";
-
 int complain(const std::exception& error, int status) {
   std::cerr << "double-six: " << error.what() << '\n';
   return status;
@@ -34,7 +23,7 @@ int complain(const std::exception& error, int status) {
 int main(int argc, char* argv[]) try {
   const six::Options options = six::parse_options({argv + 1, argv + argc});
   if (options.help) {
-    std::cout << kHelp;
+    std::cout << six::help_text();
   } else if (options.version) {
     std::cout << "Double Six " DOUBLE_SIX_VERSION "\n"
               << "Copyright (c) 2027 The Double Six developers, under the MIT licence\n\n"

@@ -3,6 +3,7 @@
 #include <optional>
 #include <span>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "game/host.hpp"
@@ -26,5 +27,8 @@ Size parse_size(std::string_view text);
 
 /// Reads the arguments that follow the program's name.
 Options parse_options(std::span<char* const> arguments);
+
+/// What --help shows.
+std::string help_text();
 
 }  // namespace six

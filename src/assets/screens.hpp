@@ -21,6 +21,9 @@ inline constexpr Size kWideScreen{1610, 910};
 inline constexpr Size kNarrowScreen{1190, 910};
 /// The 4:3 screen is the middle of the wide one.
 inline constexpr int kNarrowOffset = (kWideScreen.width - kNarrowScreen.width) / 2;
+/// A display at least this many times as wide as it is high gets the wide layout, any other the
+/// 4:3.
+inline constexpr double kNarrowestWideRatio = 1.75;
 
 /// What a host paints round a screen that a window of other proportions leaves, as 0xRRGGBB. The
 /// web build reads it from this line for the page's own styles.

@@ -6,8 +6,6 @@
 namespace six {
 namespace {
 
-constexpr double kNarrowestWideRatio = 1.75;
-
 void pick_layout(World& world) {
   Record& record = world.record;
   const Size display = world.platform.display_size();

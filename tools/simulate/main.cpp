@@ -107,8 +107,11 @@ int main(int argc, char* argv[]) {
   if (campaign.fouled()) return 1;
 
   const six::Tally& total = campaign.total();
-  std::cout << total.matches << " matches ended and " << total.given_up << " were given up, in "
-            << total.steps << " steps, with " << total.captures << " captured pieces, "
+  std::cout << total.matches << " matches played to their end, for " << matches
+            << " asked: each scenario plays one or two, so the last may add one.\n"
+            << total.given_up << " more, given up part way with Yes in the quit dialog and begun"
+            << " again, are not counted among them.\n"
+            << "In all, " << total.steps << " steps, " << total.captures << " captured pieces, "
             << total.triple_captures << " triple captures and " << total.third_pairs
             << " third pairs. No foul.\n";
 }

@@ -1,5 +1,6 @@
-"""Measures the desktop program in its window against a bare SDL2 window of the same size.
-Without a display, run it under xvfb-run."""
+"""Measures the desktop program in its window against a bare SDL2 window of the same size, in
+about twenty minutes; with --quick, only the launch, the menu at rest and the program's size, in
+about one. Without a display, run it under xvfb-run."""
 
 import argparse
 import contextlib
@@ -109,7 +110,10 @@ def main():
         return
 
     peak, preparations = one_match(game, options.window)
-    print(f"peak memory: {peak - floor_memory:.0f} MB above the floor's {floor_memory:.0f} MB")
+    side = "above" if peak >= floor_memory else "below"
+    print(
+        f"peak memory: {abs(peak - floor_memory):.0f} MB {side} the floor's {floor_memory:.0f} MB"
+    )
     late = sum(seconds > FRAME_SECONDS for seconds in preparations)
     slowest = ", ".join(f"{seconds * 1e3:.1f}" for seconds in sorted(preparations)[-3:])
     print(

@@ -65,6 +65,18 @@ test("the logo's sheet comes first on its own, then the main menu's all at once"
   assert.deepEqual(sheetsAskedFor().sort(), [logo, ...menu].sort());
 });
 
+test("the other sheets are asked for group by group, in the order a player meets them", async (t) => {
+  const groups = ["opening", "menus", "match", "later"];
+  const groupOf = new Map(PICTURES.sheets.map(({ file, group }) => [`art/${file}`, group]));
+  const inGroups = (file) => groups.includes(groupOf.get(file));
+  const player = await visit(t, PHONE);
+  const count = PICTURES.sheets.filter(({ group }) => groups.includes(group)).length;
+  const asked = () => player.requests.filter(inGroups);
+  await until("every sheet but the boards", () => asked().length === count);
+  const order = asked().map((file) => groups.indexOf(groupOf.get(file)));
+  assert.deepEqual(order, order.toSorted());
+});
+
 test("from the first moment the progress bar says what it is getting ready", async (t) => {
   // Before the page's scripts have come, and while they wait for the catalogues.
   for (const first of ["**/main.js", "**/art/pictures.json*"]) {

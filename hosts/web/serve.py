@@ -12,7 +12,7 @@ USUAL_PORT = 8066
 
 
 class Handler(SimpleHTTPRequestHandler):
-    # The page asks for some fifty files: keep the connection open, and send each at once.
+    # The page asks for some ninety files: keep the connection open, and send each at once.
     protocol_version = "HTTP/1.1"
     disable_nagle_algorithm = True
 

@@ -7,7 +7,7 @@ namespace six {
 /// What the board's fixed actors do when the screen is built.
 void install_set_up(World& world);
 
-/// Gives blue the first throw of a match.
+/// Gives `kFirstColour` the first throw of a match.
 void begin_first_turn(World& world);
 
 /// Hides the pieces and buttons of the colours that do not play.

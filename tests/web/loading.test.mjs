@@ -140,26 +140,15 @@ test("what a match shows later comes meanwhile, or the match waits for it", asyn
   assert.deepEqual(player.errors, []);
 });
 
-test("a file that does not load leaves a message", async (t) => {
-  const player = await visit(t, PHONE);
+test("a script of the page that does not come offers to load the page again", async (t) => {
+  const refused = (page) => page.route("**/painter.js", (route) => route.abort());
+  const player = await visit(t, PHONE, refused);
   const { page } = player;
-  const fail = (file) => page.route(file, (route) => route.fulfill({ status: 404 }));
-  for (const file of [
-    "**/painter.js",
-    "**/core.wasm.gz",
-    "**/pictures.json.gz",
-    sheetOf("slogo"),
-  ]) {
-    await fail(file);
-    await page.goto(player.address);
-    assert.match(await player.notice(), /could not be loaded/, file);
-    await page.unroute(file);
-  }
-
-  await fail("**/srollingdice.mp3");
-  await page.goto(player.address);
-  await player.chooseMatch();
-  assert.match(await player.notice(), /could not be loaded/);
+  const tryAgain = page.getByRole("button", { name: "Try again" });
+  await tryAgain.waitFor();
+  await page.unroute("**/painter.js");
+  await Promise.all([page.waitForEvent("load"), tryAgain.tap()]);
+  await player.see("splay");
 });
 
 // A server that sends a gzipped copy labelled as gzipped has the browser inflate it before the page

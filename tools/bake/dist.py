@@ -36,10 +36,12 @@ GAP = 8  # clear pixels round each picture, so that filtering never reaches a ne
 # Images whose detail a second encoding at QUALITY would blur, and the quality of their own sheets.
 SHARPER = {"sboards": 90}  # a whole board in a button's window
 GROUPS = ("opening", "menus", "match", "later")
-# The logo's sheet, asked for at once; downloads.js takes the answer in place of asking again.
+# The logo's sheet, asked for at once; downloads.js takes the answer in place of asking again, and
+# meets its failure then.
 EARLY = """
   <script>
     window.askedEarly = new Map([[{0}, fetch({0})]]);
+    window.askedEarly.forEach((answer) => answer.catch(() => {{}}));
   </script>"""
 
 

@@ -58,6 +58,10 @@ export class Assets {
   #shown = new Set();
   #inBackground = 0;
   #awaited = 0;
+  /** What the last `fetchMissing` waits for: addresses, and sheet numbers to decode. */
+  #wanted = { addresses: [], sheets: new Set() };
+  /** Sounds that could not be had when wanted: done without, and fetched again when next wanted. */
+  #doneWithout = new Set();
 
   static async open() {
     const [pictures, sounds] = await Promise.all([
@@ -97,13 +101,24 @@ export class Assets {
     return this.#decoded.get(sheet)?.picture;
   }
 
-  /** Null if the browser cannot play it; undefined until it has arrived. */
+  /**
+   * Null if the browser cannot play it; undefined until it has arrived. One that was done without
+   * is fetched again, for the next time.
+   */
   sound(name) {
-    return this.#arrived.get(soundAddress(this.#sounds[name]));
+    const address = soundAddress(this.#sounds[name]);
+    if (this.#doneWithout.has(address) && !this.#downloads.has(address)) {
+      this.#had(address)
+        .then(() => this.#doneWithout.delete(address))
+        .catch(() => {});
+    }
+    return this.#arrived.get(address);
   }
 
+  /** Whether the sound has come, or has been given up for now: nothing waits for it then. */
   hasSound(name) {
-    return this.#arrived.has(soundAddress(this.#sounds[name]));
+    const address = soundAddress(this.#sounds[name]);
+    return this.#arrived.has(address) || this.#doneWithout.has(address);
   }
 
   /**
@@ -148,6 +163,17 @@ export class Assets {
     if (picture?.sprites.some((sprite) => sprite.image === this.#board)) {
       addresses.push(...this.#sheetsOf("match"), ...this.#matchSounds);
     }
+    this.#wanted = { addresses, sheets };
+    return this.fetchAgain();
+  }
+
+  /**
+   * The same as the last `fetchMissing`, with what has come since left out: what failed is
+   * fetched anew. A sound that cannot be had is done without; anything else rejects with
+   * DownloadFailed.
+   */
+  fetchAgain() {
+    const { addresses, sheets } = this.#wanted;
     const undecoded = [...sheets].filter((sheet) => !this.#decoded.has(sheet));
     const wanted = [...addresses, ...undecoded.map((sheet) => this.#sheets[sheet].address)];
     const toCome = wanted.filter((address) => !this.#arrived.has(address));
@@ -215,13 +241,24 @@ export class Assets {
 
   #decode(sheet) {
     if (!this.#decoding.has(sheet)) {
-      const decoding = this.#had(this.#sheets[sheet].address)
-        .then(decodePicture)
+      const { address } = this.#sheets[sheet];
+      const decoding = this.#had(address)
+        .then((bytes) => decodePicture(bytes).catch(() => this.#fetchDecoded(address)))
         .then((picture) => this.#keep(sheet, picture))
         .finally(() => this.#decoding.delete(sheet));
       this.#decoding.set(sheet, decoding);
     }
     return this.#decoding.get(sheet);
+  }
+
+  /** Bytes that will not decode came spoiled: they are fetched again, and decoded in each try. */
+  #fetchDecoded(address) {
+    this.#arrived.delete(address);
+    return downloadPicture(address, async (bytes) => {
+      const picture = await decodePicture(bytes);
+      this.#arrived.set(address, bytes);
+      return picture;
+    });
   }
 
   /** Keeps a sheet's pixels, and lets go of those used least lately while they take too much room. */
@@ -248,9 +285,14 @@ export class Assets {
   }
 
   #fetch(addresses) {
+    const doWithout = (address) => () => this.#doneWithout.add(address);
     return [...new Set(addresses)]
-      .filter((address) => !this.#arrived.has(address))
-      .map((address) => this.#had(address));
+      .filter((address) => !this.#arrived.has(address) && !this.#doneWithout.has(address))
+      .map((address) =>
+        this.#numbers.has(address)
+          ? this.#had(address)
+          : this.#had(address).catch(doWithout(address)),
+      );
   }
 
   /** The file, once it has arrived. */

@@ -2,38 +2,118 @@
 
 const SAMPLE_RATE = Number(document.documentElement.dataset.sampleRate);
 
+/**
+ * A download that no byte has come from for STALL_MS counts as failed, however long the whole file
+ * takes: on a slow phone's network a sheet takes seconds, but its bytes never pause for long. A
+ * failed download is tried again after each of WAITS_MS in turn. With both, a download that falls
+ * silent is given up within half a minute. A test may set `window.downloadTimes` to shorter ones
+ * before the page's scripts run.
+ */
+const { stall: STALL_MS, waits: WAITS_MS } = window.downloadTimes ?? {
+  stall: 8000,
+  waits: [1000, 3000],
+};
+
+const ignore = () => {};
+
+/** A file that could not be had in any of its tries. */
+export class DownloadFailed extends Error {
+  constructor(address, cause) {
+    super(`cannot load ${address}`, { cause });
+  }
+}
+
 /** The logo's sheet: the page asks for it before any script has come. */
 const askedEarly = window.askedEarly ?? new Map();
 
-async function request(address) {
-  const early = askedEarly.get(address);
-  askedEarly.delete(address);
-  const response = await (early ?? fetch(address));
-  if (!response.ok) throw new Error(`cannot load ${address}: status ${response.status}`);
-  return response;
+/**
+ * The file, as bytes, once all of them have come. A copy of the answer is read only to see them
+ * come.
+ */
+async function fetchBytes(address) {
+  const stopping = new AbortController();
+  let timer;
+  let stalled;
+  const silence = new Promise((_, reject) => (stalled = reject));
+  silence.catch(ignore);
+  const heard = () => {
+    clearTimeout(timer);
+    timer = setTimeout(() => {
+      stalled(new Error(`no byte of ${address} for ${STALL_MS} ms`));
+      stopping.abort();
+    }, STALL_MS);
+  };
+  let watcher = null;
+  try {
+    heard();
+    const early = askedEarly.get(address);
+    askedEarly.delete(address);
+    const answer = early ?? fetch(address, { signal: stopping.signal });
+    const response = await Promise.race([answer, silence]);
+    if (!response.ok) throw new Error(`cannot load ${address}: status ${response.status}`);
+    watcher = response.clone().body.getReader();
+    (async () => {
+      while (!(await watcher.read()).done) heard();
+    })().catch(ignore);
+    return await Promise.race([response.blob(), silence]);
+  } finally {
+    clearTimeout(timer);
+    watcher?.cancel().catch(ignore);
+  }
+}
+
+const sleep = (milliseconds) => new Promise((resolve) => setTimeout(resolve, milliseconds));
+
+/**
+ * What `use` makes of the file's bytes, tried again with growing waits. A file that `use` cannot
+ * make anything of, as one cut short, counts as failed too. Rejects with DownloadFailed.
+ */
+async function withTries(address, use) {
+  for (let tried = 0; ; tried++) {
+    try {
+      return await use(await fetchBytes(address));
+    } catch (error) {
+      if (tried === WAITS_MS.length) throw new DownloadFailed(address, error);
+      await sleep(WAITS_MS[tried]);
+    }
+  }
 }
 
 /** The first bytes of every gzipped file. */
 const GZIP_MAGIC = [0x1f, 0x8b];
 
 /**
- * A file that the build also gzips, as no server can be counted on to: the copy, inflated. A
- * browser that cannot inflate takes the file as it is. A server that labels the copy as gzipped has
- * the browser inflate it first.
+ * A file that the build also gzips, as no server can be counted on to: `use` is given the copy,
+ * inflated. A browser that cannot inflate takes the file as it is. A server that labels the copy
+ * as gzipped has the browser inflate it first.
  */
-async function requestGzipped(address) {
-  if (!window.DecompressionStream) return request(address);
-  const bytes = new Uint8Array(await (await request(`${address}.gz`)).arrayBuffer());
-  if (bytes[0] !== GZIP_MAGIC[0] || bytes[1] !== GZIP_MAGIC[1]) return new Response(bytes);
-  return new Response(new Blob([bytes]).stream().pipeThrough(new DecompressionStream("gzip")));
+function withTriesGzipped(address, use) {
+  if (!window.DecompressionStream) return withTries(address, use);
+  return withTries(`${address}.gz`, async (bytes) => {
+    const start = new Uint8Array(await bytes.slice(0, GZIP_MAGIC.length).arrayBuffer());
+    if (start.some((byte, at) => byte !== GZIP_MAGIC[at])) return use(bytes);
+    const inflating = bytes.stream().pipeThrough(new DecompressionStream("gzip"));
+    return use(await new Response(inflating).blob());
+  });
 }
 
-export async function downloadJson(address) {
-  return (await request(address)).json();
+const parse = async (bytes) => JSON.parse(await bytes.text());
+
+export function downloadJson(address) {
+  return withTries(address, parse);
 }
 
-export async function downloadGzippedJson(address) {
-  return (await requestGzipped(address)).json();
+export function downloadGzippedJson(address) {
+  return withTriesGzipped(address, parse);
+}
+
+async function importFrom(code) {
+  const copy = URL.createObjectURL(new Blob([code], { type: "text/javascript" }));
+  try {
+    return (await import(copy)).default;
+  } finally {
+    URL.revokeObjectURL(copy);
+  }
 }
 
 /**
@@ -41,26 +121,28 @@ export async function downloadGzippedJson(address) {
  * inflated copy; a browser that cannot import that imports the module as it is.
  */
 export async function importCore(address) {
-  let copy = null;
   try {
-    const code = await (await requestGzipped(address)).blob();
-    copy = URL.createObjectURL(new Blob([code], { type: "text/javascript" }));
-    return (await import(copy)).default;
-  } catch {
-    return (await import(`./${address}`)).default;
-  } finally {
-    if (copy) URL.revokeObjectURL(copy);
+    return await withTriesGzipped(address, importFrom);
+  } catch (failed) {
+    try {
+      return (await import(`./${address}`)).default;
+    } catch {
+      throw failed;
+    }
   }
 }
 
-/** The game's compiled code, for the core to start from. */
-export async function downloadCode(address) {
-  return (await requestGzipped(address)).arrayBuffer();
+/** The game's compiled code, compiled, for the core to start from. */
+export function downloadCode(address) {
+  return withTriesGzipped(address, async (bytes) => WebAssembly.compile(await bytes.arrayBuffer()));
 }
 
-/** A picture's bytes, as they came: decoded, a sheet would take much more room. */
-export async function downloadPicture(address) {
-  return (await request(address)).blob();
+/**
+ * A picture's bytes, as they came: decoded, a sheet would take much more room. Or what `use` makes
+ * of them, as when they are decoded at once.
+ */
+export function downloadPicture(address, use = (bytes) => bytes) {
+  return withTries(address, use);
 }
 
 /**
@@ -84,13 +166,25 @@ export function forgetPicture(picture) {
   else URL.revokeObjectURL(picture.src);
 }
 
-/** The decoded sound, or null in a browser that will not decode it. */
+/**
+ * The decoded sound, or null in a browser that refuses audio or will not decode it. Bytes that
+ * will not decode may have come spoiled, and are fetched again first. Rejects with DownloadFailed
+ * if they do not come.
+ */
 export async function downloadSound(address) {
-  const bytes = await (await request(address)).arrayBuffer();
+  let context;
   try {
     // An offline context needs no touch to allow it.
-    return await new OfflineAudioContext(1, 1, SAMPLE_RATE).decodeAudioData(bytes);
+    context = new OfflineAudioContext(1, 1, SAMPLE_RATE);
   } catch {
     return null;
+  }
+  try {
+    return await withTries(address, async (bytes) =>
+      context.decodeAudioData(await bytes.arrayBuffer()),
+    );
+  } catch (failed) {
+    if (failed.cause?.name === "EncodingError") return null;
+    throw failed;
   }
 }

@@ -26,9 +26,13 @@ export class Input {
       this.#wake();
     });
 
-    // What styles cannot turn off: the long-press menu, and Safari's magnifier and zoom.
+    // What styles cannot turn off: the long-press menu, and Safari's magnifier and zoom. A button
+    // of the page's own still takes its tap, which this would cancel.
     for (const type of ["contextmenu", "touchstart"]) {
-      addEventListener(type, (event) => event.preventDefault(), { passive: false });
+      const onButton = (event) => event.target.closest?.("button");
+      addEventListener(type, (event) => onButton(event) || event.preventDefault(), {
+        passive: false,
+      });
     }
   }
 

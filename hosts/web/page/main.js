@@ -4,18 +4,30 @@ import { downloadCode, importCore } from "./downloads.js";
 import { Input } from "./input.js";
 import { Painter } from "./painter.js";
 import { createPlatform } from "./platform.js";
-import { OPENING_WORDS, withProgressBar } from "./progress.js";
+import { OPENING_WORDS, untilHad, withProgressBar } from "./progress.js";
 import { Speaker } from "./speaker.js";
 
-/** Runs the game on a canvas until the game ends. Rejects if a file cannot be had. */
+/** The core, built from its module and its compiled code, which come at the same time. */
+async function openCore() {
+  const [createCore, code] = await Promise.all([importCore("core.js"), downloadCode("core.wasm")]);
+  // The module would look for its compiled code beside itself, but is given it compiled.
+  let failed;
+  const failing = new Promise((_, reject) => (failed = reject));
+  const instantiateWasm = (imports, done) => {
+    WebAssembly.instantiate(code, imports).then((instance) => done(instance, code), failed);
+    return {};
+  };
+  return Promise.race([createCore({ instantiateWasm, locateFile: (file) => file }), failing]);
+}
+
+/**
+ * Runs the game on a canvas until the game ends. A file that cannot be had holds the game where
+ * it stands, with a notice that offers to try again; it rejects only if the browser cannot run it.
+ */
 export async function play(canvas) {
-  const assets = await Assets.open();
+  const assets = await untilHad(() => Assets.open());
   assets.fetchAhead();
-  // The module would look for its compiled code beside itself, but is given it.
-  const opening = Promise.all([importCore("core.js"), downloadCode("core.wasm")]).then(
-    ([createCore, wasmBinary]) => createCore({ wasmBinary, locateFile: (file) => file }),
-  );
-  const [core] = await withProgressBar([opening], OPENING_WORDS);
+  const [core] = await untilHad(() => withProgressBar([openCore()], OPENING_WORDS));
 
   const clock = new Clock();
   const speaker = new Speaker(assets);
@@ -24,9 +36,12 @@ export async function play(canvas) {
   const input = new Input(canvas, app);
 
   // The game stands still meanwhile, and takes no taps on what nobody can see yet.
-  async function waitFor({ downloads, words }) {
+  async function waitFor(missing) {
     input.enabled = false;
-    await withProgressBar(downloads, words);
+    await untilHad((tried) => {
+      const { downloads, words } = tried > 0 ? assets.fetchAgain() : missing;
+      return withProgressBar(downloads, words);
+    });
     input.enabled = true;
     clock.skip();
   }

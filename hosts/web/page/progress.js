@@ -1,4 +1,7 @@
+import { DownloadFailed } from "./downloads.js";
+
 const bar = document.getElementById("progress");
+const trouble = document.getElementById("trouble");
 
 /** What the bar says while the game opens: the page gives it, so that it is there from the first moment. */
 export const OPENING_WORDS = bar.dataset.words;
@@ -26,4 +29,31 @@ export async function withProgressBar(promises, words) {
   const results = await Promise.all(promises.map((promise) => promise.then(count)));
   bar.hidden = true;
   return results;
+}
+
+/** Shows the notice in place of the bar until its button is pressed, then the bar again. */
+async function offerToTryAgain() {
+  const wasHidden = bar.hidden;
+  bar.hidden = true;
+  trouble.hidden = false;
+  const button = trouble.querySelector("button");
+  button.focus();
+  await new Promise((resolve) => button.addEventListener("click", resolve, { once: true }));
+  trouble.hidden = true;
+  bar.hidden = wasHidden;
+}
+
+/**
+ * What `attempt(tried)` gives, `tried` being how many attempts failed before. While a file the game
+ * needs cannot be had, a notice says so and waits for the player to ask to try again.
+ */
+export async function untilHad(attempt) {
+  for (let tried = 0; ; tried++) {
+    try {
+      return await attempt(tried);
+    } catch (error) {
+      if (!(error instanceof DownloadFailed)) throw error;
+      await offerToTryAgain();
+    }
+  }
 }

@@ -22,6 +22,7 @@ add_custom_command(
   OUTPUT "${BAKED_IMAGES}"
   COMMAND "${PYTHON}" -B "${BAKERS}/art.py" "${DOUBLE_SIX_BAKED}/art"
   DEPENDS ${drawings} "${PROJECT_BINARY_DIR}/drawings.txt" "${BAKERS}/art.py" "${BAKERS}/drawing.py"
+          "${PROJECT_SOURCE_DIR}/src/assets/colour.hpp"
   COMMENT "Baking the drawings"
   VERBATIM)
 

@@ -9,6 +9,7 @@ import hashlib
 import io
 import itertools
 import json
+import re
 import subprocess
 import sys
 import tomllib
@@ -21,7 +22,17 @@ from PIL import Image, ImageChops, ImageFilter
 from drawing import ART, DrawingError, flatten, holds
 from files import whole
 
-COLOURS = "bwyr"
+
+def colour_letters(header):
+    """The colours' letters in turn order, as the core's `Colour` names them."""
+    found = re.search(r"enum class Colour\b[^{]*\{([^}]*)\}", header.read_text())
+    letters = [name.strip() for name in found.group(1).split(",")] if found else []
+    if not letters or any(len(letter) != 1 for letter in letters):
+        raise SystemExit(f"{header} names no colours as letters")
+    return "".join(letters)
+
+
+COLOURS = colour_letters(ART.parent / "src/assets/colour.hpp")
 FONT = "Quicksand"
 DENSITY = 2  # pixels of a picture for each pixel of the screen
 QUALITY = 80

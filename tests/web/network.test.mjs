@@ -145,3 +145,24 @@ test("a flaky network costs no match", { concurrency: 4 }, async (t) => {
 
 /** Whether a request, relative to the page's address, is one that the route's pattern takes. */
 const matches = (request, pattern) => request.endsWith(pattern.replace("**/", ""));
+
+test("a script of the page that never answers offers to load the page again", async (t) => {
+  let letBack;
+  const back = new Promise((resolve) => (letBack = resolve));
+  const player = await visit(t, PHONE, async (page) => {
+    await page.addInitScript((times) => (window.downloadTimes = times), TIMES);
+    await page.route("**/assets.js", async (route) => {
+      await back;
+      await route.continue().catch(ignore);
+    });
+  });
+  const { page } = player;
+  const tryAgain = page.getByRole("button", { name: "Try again" });
+  await tryAgain.waitFor({ timeout: 3 * TIMES.stall });
+  assert.ok(await page.locator("#progress").isHidden(), "the notice takes the bar's place");
+  letBack();
+  await Promise.all([page.waitForEvent("load"), tryAgain.tap()]);
+  await player.see("splay");
+  const errors = player.errors.filter((error) => !/^Failed to load resource/.test(error));
+  assert.deepEqual(errors, []);
+});

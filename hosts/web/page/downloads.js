@@ -6,11 +6,11 @@ const SAMPLE_RATE = Number(document.documentElement.dataset.sampleRate);
  * A download that no byte has come from for STALL_MS counts as failed, however long the whole file
  * takes: on a slow phone's network a sheet takes seconds, but its bytes never pause for long. A
  * failed download is tried again after each of WAITS_MS in turn. With both, a download that falls
- * silent is given up within half a minute. A test may set `window.downloadTimes` to shorter ones
- * before the page's scripts run.
+ * silent is given up within half a minute. The page names STALL_MS, for its scripts too. A test may
+ * set `window.downloadTimes` to shorter ones before the page's scripts run.
  */
 const { stall: STALL_MS, waits: WAITS_MS } = window.downloadTimes ?? {
-  stall: 8000,
+  stall: Number(document.documentElement.dataset.stallMs),
   waits: [1000, 3000],
 };
 

@@ -1,6 +1,6 @@
 """Measures the desktop program in its window against a bare SDL2 window of the same size, in
-about twenty minutes; with --quick, only the launch, the menu at rest and the program's size, in
-about one. Without a display, run it under xvfb-run."""
+about a quarter of an hour; with --quick, only the launch, the menu at rest and the program's size,
+in under half a minute. Without a display, run it under xvfb-run."""
 
 import argparse
 import contextlib

@@ -36,11 +36,17 @@ add_custom_command(
 
 add_custom_target(baked DEPENDS "${BAKED_IMAGES}" "${BAKED_SOUNDS}")
 
+# Sets VARIABLE to what PATTERN's group matches on a line of FILE, and configures again when FILE
+# changes: a fact that the build passes on stays written once, where it belongs.
+function(read_fact variable file pattern what)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${file}")
+  file(STRINGS "${file}" lines REGEX "${pattern}")
+  if(NOT lines MATCHES "${pattern}")
+    message(FATAL_ERROR "${file} gives no ${what}")
+  endif()
+  set(${variable} "${CMAKE_MATCH_1}" PARENT_SCOPE)
+endfunction()
+
 # The hosts play the sounds at the rate at which they are made.
-set(dsp "${PROJECT_SOURCE_DIR}/sound/dsp.py")
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${dsp}")
-file(STRINGS "${dsp}" rate REGEX "^RATE = ")
-if(NOT rate MATCHES "^RATE = ([1-9][0-9]*)$")
-  message(FATAL_ERROR "${dsp} gives no RATE in samples a second")
-endif()
-set(SAMPLE_RATE "${CMAKE_MATCH_1}")
+read_fact(SAMPLE_RATE "${PROJECT_SOURCE_DIR}/sound/dsp.py" "^RATE = ([1-9][0-9]*)$"
+          "RATE in samples a second")

@@ -87,8 +87,9 @@ std::string help_text() {
   describe(text, kFullscreen, {"fill the screen; F11 turns full screen on and off"});
   describe(text, kHelp, {"show this text"});
   describe(text, kVersion, {"show the version, the licence and the credits"});
-  text << "\nA window at least " << kNarrowestWideRatio
-       << " times as wide as it is high gets the wide layout, any other the 4:3 one.\n";
+  text << "\nThe window's shape at the start picks the layout for the whole run: one at least "
+       << kNarrowestWideRatio
+       << " times\nas wide as it is high gets the wide layout, any other the 4:3 one.\n";
   return text.str();
 }
 

@@ -39,6 +39,7 @@ class Install(unittest.TestCase):
                 "share/icons/hicolor/256x256/apps/double-six.png",
                 "share/doc/double-six/LICENSE",
                 "share/doc/double-six/CREDITS.txt",
+                "share/man/man6/double-six.6",
             },
             installed,
         )

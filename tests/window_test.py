@@ -208,7 +208,8 @@ class Program(unittest.TestCase):
             [PROGRAM, "--version"], capture_output=True, text=True, check=True
         ).stdout
         self.assertRegex(
-            text, r"(?s)\ADouble Six \d[^\n]*\n[^\n]*MIT licence\n.*Quicksand.*SoundFont"
+            text,
+            r"(?s)\Adouble-six \(Double Six\) \d[^\n]*\n[^\n]*MIT licence\n.*Quicksand.*SoundFont",
         )
 
 

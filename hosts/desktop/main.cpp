@@ -25,7 +25,7 @@ int main(int argc, char* argv[]) try {
   if (options.help) {
     std::cout << six::help_text();
   } else if (options.version) {
-    std::cout << "Double Six " DOUBLE_SIX_VERSION "\n"
+    std::cout << "double-six (Double Six) " DOUBLE_SIX_VERSION "\n"
               << "Copyright (c) 2027 The Double Six developers, under the MIT licence\n\n"
               << six::baked::credits();
   } else {

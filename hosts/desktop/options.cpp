@@ -77,8 +77,7 @@ Options parse_options(std::span<char* const> arguments) {
 std::string help_text() {
   constexpr int kPercent = 100;
   std::ostringstream text;
-  text << "Usage: double-six [OPTION]...\n"
-       << "A dice race for two to four people round one screen.\n\n";
+  text << "Usage: double-six [OPTION]...\n" << DOUBLE_SIX_SUMMARY ".\n\n";
   describe(text, std::string(kWindow) + " WxH",
            {"open a window of that size, " + such_as() + ", at least " + written(kSmallestWindow),
             "and at most the screen; without it the window is " + written(kWideScreen) + ",",
